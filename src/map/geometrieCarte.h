@@ -1,0 +1,58 @@
+#pragma once
+// Geometry of the plate-carree map: picture size, longitude shift, and every conversion between
+// view pixels, picture pixels, geographic coordinates and grid cells.
+#include "altitudes.h"
+
+#include <QPoint>
+#include <QPointF>
+
+namespace plako {
+
+struct PointGeo {
+    double latitude = 0.0;
+    double longitude = 0.0;
+};
+
+class GeometrieCarte {
+public:
+    void DefinirTaille(int largeur, int hauteur);   // W, H of the background shown
+    int Largeur() const { return m_largeur; }        // LargeurCarte
+    int Hauteur() const { return m_hauteur; }        // HauteurCarte
+
+    int DecalageDeg() const { return m_decalage; }
+    int LongOuest() const { return -m_decalage - 180; }
+    int LongEst() const { return 180 - m_decalage; }
+    // Sets the shift and returns the roll in pixels round((nouveau - ancien) / 360 x W).
+    int ChangerDecalage(int nouveau);
+    // Roll that brings a freshly loaded picture of width W to the current shift.
+    int RoulementPourDecalage() const;
+
+    void DefinirUnitesParDegre(int unites) { m_unitesParDegre = unites; }
+    int UnitesParDegre() const { return m_unitesParDegre; }
+
+    PointGeo PixelVersGeo(double px, double py) const;
+    QPoint GeoVersPixel(double latitude, double longitude) const;
+    Maille PixelVersMaille(double px, double py) const;
+    bool DansGrille(const Maille &m) const;
+
+private:
+    int m_largeur = 0;
+    int m_hauteur = 0;
+    int m_decalage = 0;
+    int m_unitesParDegre = GrilleAltitudes::UnitesParDegre;
+};
+
+// View control pixel to picture pixel: round((X - OX) / scale), round((Y - OY) / scale).
+QPoint VueVersImage(QPointF vue, QPointF decalageVue, double echelle);
+
+// Scale range of the view for a picture of width W in a view of the given client width.
+struct PlageZoom {
+    double echelleAjustee = 1.0;   // client width / W - 0.01
+    double echelleMax = 1.0;       // 14400 / W
+    int minimum = 0;               // round(ln(echelleAjustee) x diviseur)
+    int maximum = 0;               // round(ln(echelleMax) x diviseur)
+};
+PlageZoom CalculerPlageZoom(int largeurVue, int largeurImage, int diviseurZoom);
+double EchelleDepuisZoom(int position, int diviseurZoom);   // e^(position / diviseur)
+
+} // namespace plako
