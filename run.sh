@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the programs and the default data set, and starts plakostra
+# in the data folder.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+plako_install_packages "${PLAKO_PACKAGES[@]}"
+plako_install_npm
+plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+plako_build_data "$PLAKO_ROOT/build/release" "$PLAKO_ROOT/data"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "plakostra needs a graphical display (DISPLAY is not set); start it from a desktop session or under xvfb-run." >&2
+  exit 1
+fi
+cd "$PLAKO_ROOT/data"
+exec "$PLAKO_ROOT/build/release/apps/plakostra/plakostra" "$@"

@@ -1,0 +1,60 @@
+# Shared set-up of run.sh and test.sh: installs the Debian and npm packages the build needs,
+# configures and builds. Sourced, not run.
+
+PLAKO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages: tools, libraries, fonts and the public data the default data set is made from.
+PLAKO_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev
+  fonts-liberation fonts-dejavu-core
+  ferret-datasets marble-qt-data
+  nodejs npm
+)
+
+plako_install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  # npm is only wanted when the machine has no npm of its own.
+  if command -v npm >/dev/null 2>&1; then
+    local keep=()
+    for p in "${missing[@]}"; do [ "$p" = npm ] || [ "$p" = nodejs ] || keep+=("$p"); done
+    missing=("${keep[@]}")
+    [ ${#missing[@]} -eq 0 ] && return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # Wait for the apt lock instead of failing when another apt is running.
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    --no-install-recommends "${missing[@]}"
+}
+
+# npm packages of the data builder, pinned by tools/plakodata/npm/package-lock.json.
+plako_install_npm() {
+  local dir="$PLAKO_ROOT/build/npm"
+  if [ -d "$dir/node_modules" ] && cmp -s "$PLAKO_ROOT/tools/plakodata/npm/package-lock.json" "$dir/package-lock.json"; then
+    return 0
+  fi
+  mkdir -p "$dir"
+  cp "$PLAKO_ROOT"/tools/plakodata/npm/package.json "$PLAKO_ROOT"/tools/plakodata/npm/package-lock.json "$dir/"
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+
+# plako_build DIR [cmake options...]: configure once, then build everything.
+plako_build() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$PLAKO_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+# plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date.
+plako_build_data() {
+  "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$PLAKO_ROOT/build/npm/node_modules/world-atlas"
+}

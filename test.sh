@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in a Release build, once more in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+plako_install_packages "${PLAKO_PACKAGES[@]}"
+plako_install_npm
+
+export QT_QPA_PLATFORM=offscreen
+export PLAKO_WORLD_ATLAS="$PLAKO_ROOT/build/npm/node_modules/world-atlas"
+
+plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+(cd "$PLAKO_ROOT/build/release" && ctest --output-on-failure -j "$(nproc)")
+
+plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAKO_SANITIZE=ON -DPLAKO_BENCH=OFF
+(cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$(nproc)")
