@@ -1,0 +1,12 @@
+# The map window: its logic parts (no window) and the window itself.
+target_sources(plako_maplogic PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/couchesCarte.h
+  ${CMAKE_CURRENT_LIST_DIR}/reglagesCarte.h
+  ${CMAKE_CURRENT_LIST_DIR}/lecturePosition.h ${CMAKE_CURRENT_LIST_DIR}/lecturePosition.cpp
+)
+
+add_library(plako_mapui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/messages.h ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/delimCarte.h ${CMAKE_CURRENT_LIST_DIR}/delimCarte.cpp
+)
+target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic Qt6::Widgets)
