@@ -1,0 +1,235 @@
+// The map window as a user meets it: start-up in a data folder, readouts under the mouse, the
+// zoom and shift bars, background loading and the About panel.
+#include "couchesCarte.h"
+#include "delimCarte.h"
+#include "imageView.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace plako;
+
+namespace {
+
+// Answers the next modal message box with OK and keeps its text.
+class RepondeurBoite : public QObject {
+public:
+    RepondeurBoite()
+    {
+        m_minuteur.setInterval(10);
+        connect(&m_minuteur, &QTimer::timeout, this, [this] {
+            if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_texte = boite->text();
+                boite->accept();
+                m_minuteur.stop();
+            }
+        });
+        m_minuteur.start();
+    }
+    QString Texte() const { return m_texte; }
+
+private:
+    QTimer m_minuteur;
+    QString m_texte;
+};
+
+// A 360 x 180 background whose colour encodes the column, so rolls can be followed.
+QImage FondDeTest(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_ARGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
+    return image;
+}
+
+void EcrireGrille(const QString &chemin)
+{
+    // Every cell 0 but two: -5 m at the first cell read (90 N, 180 W), 7 m at (0, 0).
+    QByteArray octets(2161 * 1081 * 2, 0);
+    const qint16 bas = -5;
+    memcpy(octets.data(), &bas, 2);
+    const qsizetype centre = (qsizetype(540) * 2161 + 1080) * 2;
+    octets[centre] = 7;
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+} // namespace
+
+class TestCarte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dossier->isValid());
+        QVERIFY(QDir::setCurrent(m_dossier->path()));
+    }
+
+    void cleanup() { m_carte.reset(); }
+
+    void demarrageLitConfigGrilleEtFond()
+    {
+        PreparerDossier();
+        Demarrer();
+        QCOMPARE(m_carte->Geometrie().Largeur(), 360);
+        QCOMPARE(m_carte->Geometrie().Hauteur(), 180);
+        QCOMPARE(m_carte->Parametres().fichierFondCouleur,
+                 m_dossier->path() + QStringLiteral("/fond.png"));
+        QCOMPARE(m_carte->LabelAltitude()->text(), QStringLiteral("mini : -5 ; maxi : 7"));
+        // Fitted view: the picture's width fills the view less 1 % of a pixel per picture pixel.
+        const int largeurVue = m_carte->Document()->maximumViewportSize().width();
+        QCOMPARE(m_carte->EchelleAjustee(), largeurVue / 360.0 - 0.01);
+        QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
+        QCOMPARE(m_carte->Zoom()->maximum(), qRound(std::log(14400.0 / 360) * 100));
+        const BitmapLayer &temporaire = m_carte->Document()->Layer(CoucheTemporaire);
+        QCOMPARE(temporaire.bitmap.Largeur(), 360);
+        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).bitmap.Vide());
+    }
+
+    void fondManquantTermine()
+    {
+        // No config.pks: the default background name is looked for and is missing.
+        m_carte = std::make_unique<TCarte>();
+        m_carte->show();
+        RepondeurBoite repondeur;
+        QVERIFY(!m_carte->FormCreate());
+        QCOMPARE(repondeur.Texte(), QStringLiteral("Il manque l'image de la carte de fond"));
+        QVERIFY(!m_carte->isVisible());
+    }
+
+    void lectureSousLaSouris()
+    {
+        PreparerDossier();
+        Demarrer();
+        ImageView *vue = m_carte->Document();
+        // The control point over picture pixel (180, 90), the origin, carrying 7 m.
+        const QPointF o = vue->Offset();
+        const double s = vue->Scale();
+        const QPoint souris(qRound(o.x() + 180 * s), qRound(o.y() + 90 * s));
+        QCOMPARE(vue->ControlToPicture(souris), QPoint(180, 90));
+        QTest::mouseMove(vue->viewport(), souris);
+        QTRY_COMPARE(m_carte->LabelAltitude()->text(), QStringLiteral("altitude : 7"));
+        QCOMPARE(m_carte->LabelLatitude()->text(), QStringLiteral("Latitude : 0 °"));
+        QCOMPARE(m_carte->LabelLongitude()->text(), QStringLiteral("Longitude : 0 °"));
+    }
+
+    void decalageAllerRetourRestaureLImage()
+    {
+        PreparerDossier();
+        Demarrer();
+        const QImage avant = m_carte->Document()->Bitmap().Image().copy();
+        m_carte->Decalage()->setValue(-180);
+        QCOMPARE(m_carte->Geometrie().LongOuest(), 0);
+        QCOMPARE(m_carte->Geometrie().LongEst(), 360);
+        // Half a turn: the column that was at x = 0 (180 W) now sits in the middle.
+        QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, avant.pixel(0, 0) & 0xFFFFFFu);
+        m_carte->Decalage()->setValue(0);
+        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
+        m_carte->Decalage()->setValue(-180);
+        m_carte->Decalage()->setValue(180);   // a whole turn from -180
+        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
+    }
+
+    void nouveauFondSuitLeDecalage()
+    {
+        PreparerDossier();
+        Demarrer();
+        m_carte->Decalage()->setValue(90);
+        const QString chemin = m_dossier->filePath(QStringLiteral("autre.png"));
+        QVERIFY(FondDeTest(720, 360).save(chemin));
+        QVERIFY(m_carte->ChargerFond(chemin));
+        QCOMPARE(m_carte->Geometrie().Largeur(), 720);
+        // Rolled by round(90 / 360 x 720) = 180 pixels to the right.
+        QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, 0u);
+        QCOMPARE(m_carte->Document()->Layer(CoucheTemporaire).bitmap.Largeur(), 720);
+        QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
+    }
+
+    void fondIlliblelaisseLaCarte_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("metafichier") << "dessin.emf" << QByteArray("\x01\x00\x00\x00", 4);
+        QTest::newRow("image tronquee") << "casse.png" << QByteArray("\x89PNG\r\n\x1a\n", 8);
+    }
+
+    void fondIlliblelaisseLaCarte()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, contenu);
+        PreparerDossier();
+        Demarrer();
+        const QString chemin = m_dossier->filePath(nom);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        const QImage avant = m_carte->Document()->Bitmap().Image().copy();
+        RepondeurBoite repondeur;
+        QVERIFY(!m_carte->ChargerFond(chemin));
+        QVERIFY(repondeur.Texte().contains(nom));
+        QCOMPARE(m_carte->Geometrie().Largeur(), 360);
+        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
+    }
+
+    void redimensionnementRemetLeZoomAjuste()
+    {
+        PreparerDossier();
+        Demarrer();
+        m_carte->Zoom()->setValue(m_carte->Zoom()->maximum());
+        QCOMPARE(m_carte->Document()->Scale(), std::exp(m_carte->Zoom()->maximum() / 100.0));
+        m_carte->resize(m_carte->width() - 100, m_carte->height());
+        QTRY_COMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
+        QCOMPARE(m_carte->Document()->Scale(), std::exp(m_carte->Zoom()->minimum() / 100.0));
+    }
+
+    void panneauAPropos()
+    {
+        PreparerDossier();
+        Demarrer();
+        auto *action = m_carte->findChild<QAction *>(QStringLiteral("Aproposde1"));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(m_carte->Apropos()->isVisible());
+        auto *ok = m_carte->Apropos()->findChild<QPushButton *>(QStringLiteral("Button3"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!m_carte->Apropos()->isVisible());
+    }
+
+private:
+    void PreparerDossier()
+    {
+        QVERIFY(FondDeTest(360, 180).save(m_dossier->filePath(QStringLiteral("fond.png"))));
+        EcrireGrille(m_dossier->filePath(QStringLiteral("etopo10.bil")));
+        QFile config(m_dossier->filePath(QStringLiteral("config.pks")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("fond.png\r\nnb.png\r\nfond.png\r\nnb.png\r\ntable2.txt\r\ns.fse\r\n"
+                     "volcans.fvo\r\netopo10.bil\r\nPop9515.tdp\r\n");
+    }
+
+    void Demarrer()
+    {
+        m_carte = std::make_unique<TCarte>();
+        m_carte->resize(800, 600);
+        m_carte->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_carte.get()));
+        QVERIFY(m_carte->FormCreate());
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    std::unique_ptr<TCarte> m_carte;
+};
+
+QTEST_MAIN(TestCarte)
+#include "tst_carte.moc"
