@@ -6,6 +6,7 @@
 #include <vector>
 
 class QIODevice;
+class QString;
 
 namespace plako {
 
@@ -23,12 +24,18 @@ public:
         int mini = 0;
         int maxi = 0;
     };
-    // Reads cells in file order until the device ends; cells not reached keep their values.
-    // The extremes both start at 0. Returns nothing when the device cannot be read at all.
+    // Reads cells in file order (row 540 first, columns -1080..1080, signed 16-bit little-endian)
+    // from the device's position until it ends; cells not reached keep their values, and a last
+    // odd byte is ignored. The extremes of the cells read both start at 0. Returns nothing when
+    // the device is not open for reading or a read fails (cells read before the failure keep
+    // their new values).
     std::optional<Extremes> Lire(QIODevice &fichier);
+    // Opens the file at `chemin` for reading and reads it as above; nothing when it cannot be opened.
+    std::optional<Extremes> LireFichier(const QString &chemin);
 
     // Altitude of cell (row, column); nothing outside -540..540 x -1080..1080.
     std::optional<int> Altitude(int ligne, int colonne) const;
+    // Sets one cell; does nothing outside the grid.
     void Definir(int ligne, int colonne, std::int16_t valeur);
 
 private:

@@ -13,7 +13,10 @@ constexpr double FacteurMaille = 500.0 / 27.0;   // 18.518518518518519 km
 std::int64_t DistanceKm(double lat1, double long1, double lat2, double long2);
 
 // Coefficients of the great circle through two points (degrees): every point of the circle has
-// tan(latitude) = -N cos(longitude) - M sin(longitude).
+// tan(latitude) = -N cos(longitude) - M sin(longitude), i.e. z + M y + N x = 0 for its unit vector.
+// The sines and cosines are exact at multiples of 90°, so a first point on the meridian 90° E or
+// 90° W takes the branch meant for it (x1 = 0) instead of dividing by a rounding residue.
+// A circle through a pole (both points on one meridian plane) has no such form.
 struct PlanCercle {
     double M = 0.0;
     double N = 0.0;
