@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace plako {
 
 struct BitmapLayer {
@@ -36,9 +38,12 @@ public:
     int LayerCount() const;
     BitmapLayer &Layer(int index);
     const BitmapLayer &Layer(int index) const;
-    // A layer's bitmap, location or visibility changed; zone in the layer's bitmap pixels, an
-    // empty zone meaning all of it.
+    // A layer's bitmap, location, visibility or volatile flag changed; zone in the layer's bitmap
+    // pixels, an empty zone meaning all of it. For a volatile layer pass the union of what was
+    // erased and what was drawn, so that only that part is looked at again.
     void LayerChanged(int index, const QRect &zone = QRect());
+    // Removes a layer; the layers above it move down by one index.
+    void RemoveLayer(int index);
 
     double Scale() const { return m_echelle; }
     void SetScale(double echelle);
@@ -46,6 +51,11 @@ public:
     // scrolled; positive when the scaled picture is smaller than the view and centred).
     QPointF Offset() const;
     QPoint ControlToPicture(QPointF control) const;   // round((X - OX) / scale)
+
+    // Paints the part `zone` (control pixels) of what the view shows: the picture with its layers
+    // at the current scale and offsets, grey around the picture. The view's own repaint uses it;
+    // so can copies of the displayed image.
+    void RenderTo(QPainter &painter, const QRect &zone);
 
 signals:
     void MousePressed(QMouseEvent *event);
@@ -66,6 +76,8 @@ protected:
 private:
     struct Caches;
     void MettreAJourDefilement();
+    QRect ImageVersControle(const QRectF &image) const;
+    void SuivreCouche(int index, const QRect &zone, bool touteLaCouche);
 
     Bitmap32 m_fond;
     std::vector<std::unique_ptr<BitmapLayer>> m_couches;

@@ -1,0 +1,326 @@
+// The image view: offsets and conversions at several scales, and what it shows of its layers.
+#include "imageView.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace plako;
+
+namespace {
+
+constexpr TColor32 BleuOpaque = 0xFF0000FF;
+constexpr TColor32 RougeOpaque = 0xFFFF0000;
+constexpr TColor32 VertOpaque = 0xFF00FF00;
+
+// A view of 400 x 300 control pixels (no frame, no scroll bars taking room) showing a picture of
+// the given size in opaque blue, with nine transparent layers the size of the picture.
+std::unique_ptr<ImageView> Vue(QSize image, int couches = 9)
+{
+    auto v = std::make_unique<ImageView>();
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->resize(400, 300);
+    v->show();
+    if (!QTest::qWaitForWindowExposed(v.get()))
+        return nullptr;
+    v->Bitmap().Redimensionner(image.width(), image.height(), BleuOpaque);
+    v->BitmapChanged();
+    for (int i = 0; i < couches; ++i) {
+        const int n = v->AddLayer();
+        BitmapLayer &c = v->Layer(n);
+        c.bitmap.Redimensionner(image.width(), image.height());
+        c.location = QRectF(QPointF(0, 0), image);
+        v->LayerChanged(n);
+    }
+    return v;
+}
+
+// Control pixel showing the middle of picture pixel p.
+QPoint Ecran(const ImageView &v, QPoint p)
+{
+    const QPointF o = v.Offset();
+    return QPoint(static_cast<int>(std::floor(o.x() + (p.x() + 0.5) * v.Scale())),
+                  static_cast<int>(std::floor(o.y() + (p.y() + 0.5) * v.Scale())));
+}
+
+bool Proche(QRgb a, QRgb b)
+{
+    return std::abs(qAlpha(a) - qAlpha(b)) <= 1 && std::abs(qRed(a) - qRed(b)) <= 1
+        && std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
+}
+
+#define VERIFIER_COULEUR(image, point, attendu)                                                    \
+    do {                                                                                           \
+        const QRgb lu_ = (image).pixel(point);                                                     \
+        QVERIFY2(Proche(lu_, (attendu)), qPrintable(QStringLiteral("%1 at (%2, %3), %4 expected")  \
+                                                        .arg(lu_, 8, 16, QChar('0'))               \
+                                                        .arg((point).x())                          \
+                                                        .arg((point).y())                          \
+                                                        .arg((attendu), 8, 16, QChar('0'))));      \
+    } while (0)
+
+} // namespace
+
+class TestImageView : public QObject {
+    Q_OBJECT
+private slots:
+    void decalages_data();
+    void decalages();
+    void changerEchelleGardeLeCentre();
+    void couche_data();
+    void couche();
+    void ordreDesCouches_data();
+    void ordreDesCouches();
+    void coucheEtiree_data();
+    void coucheEtiree();
+    void fondChange();
+    void signauxSouris();
+};
+
+void TestImageView::decalages_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<QPoint>("defilement");   // scroll bar values
+    QTest::addColumn<QPointF>("decalage");
+    QTest::addColumn<QPointF>("controle");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("centree") << QSize(200, 100) << 1.0 << QPoint() << QPointF(100, 100)
+                             << QPointF(299.4, 150) << QPoint(199, 50);
+    QTest::newRow("centree coin") << QSize(200, 100) << 1.0 << QPoint() << QPointF(100, 100)
+                                  << QPointF(100, 100) << QPoint(0, 0);
+    // (400 - 201) / 2 = 99.5 -> 100, halves to even.
+    QTest::newRow("centree impaire") << QSize(201, 101) << 1.0 << QPoint() << QPointF(100, 100)
+                                     << QPointF(99, 99) << QPoint(-1, -1);
+    QTest::newRow("centree reduite") << QSize(200, 100) << 0.5 << QPoint() << QPointF(150, 125)
+                                     << QPointF(200, 150) << QPoint(100, 50);
+    // 600 x 300 on screen: scrolled horizontally by 50, exactly as high as the view.
+    QTest::newRow("defilee") << QSize(200, 100) << 3.0 << QPoint(50, 0) << QPointF(-50, 0)
+                             << QPointF(10, 299) << QPoint(20, 100);
+    QTest::newRow("defilee origine") << QSize(200, 100) << 3.0 << QPoint(50, 0) << QPointF(-50, 0)
+                                     << QPointF(0, 0) << QPoint(17, 0);
+    // 1000 x 750 on screen, scrolled to the bottom right corner.
+    QTest::newRow("defilee au bout") << QSize(400, 300) << 2.5 << QPoint(600, 450) << QPointF(-600, -450)
+                                     << QPointF(399, 299) << QPoint(400, 300);
+    // The fitted scale of a 7200-pixel map: 400 / 7200 - 0.01, 328 x 164 on screen.
+    QTest::newRow("carte ajustee") << QSize(7200, 3600) << 400.0 / 7200 - 0.01 << QPoint()
+                                   << QPointF(36, 68) << QPointF(200, 150) << QPoint(3600, 1800);
+}
+
+void TestImageView::decalages()
+{
+    QFETCH(QSize, image);
+    QFETCH(double, echelle);
+    QFETCH(QPoint, defilement);
+    QFETCH(QPointF, decalage);
+    QFETCH(QPointF, controle);
+    QFETCH(QPoint, pixel);
+    auto v = Vue(image, 0);
+    QVERIFY(v);
+    v->SetScale(echelle);
+    v->horizontalScrollBar()->setValue(defilement.x());
+    v->verticalScrollBar()->setValue(defilement.y());
+    QCOMPARE(v->horizontalScrollBar()->value(), defilement.x());
+    QCOMPARE(v->verticalScrollBar()->value(), defilement.y());
+    QCOMPARE(v->Offset(), decalage);
+    QCOMPARE(v->ControlToPicture(controle), pixel);
+}
+
+void TestImageView::changerEchelleGardeLeCentre()
+{
+    auto v = Vue(QSize(200, 100), 0);
+    QVERIFY(v);
+    QSignalSpy spy(v.get(), &ImageView::ScaleChanged);
+    v->SetScale(4);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDouble(), 4.0);
+    QCOMPARE(v->ControlToPicture(QPointF(200, 150)), QPoint(100, 50));
+    // Scrolled to show picture point (75, 50) in the middle, then zoomed to 3.
+    v->horizontalScrollBar()->setValue(100);
+    v->verticalScrollBar()->setValue(50);
+    QCOMPARE(v->ControlToPicture(QPointF(200, 150)), QPoint(75, 50));
+    v->SetScale(3);
+    QCOMPARE(v->ControlToPicture(QPointF(200, 150)), QPoint(75, 50));
+    QCOMPARE(v->horizontalScrollBar()->value(), 25);
+}
+
+void TestImageView::couche_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("volatil");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<quint32>("couleur");
+    QTest::addColumn<quint32>("attendu");
+    QTest::addColumn<double>("echelle");
+    const double echelles[] = {1.0, 3.0, 0.5, 0.25};
+    for (double e : echelles) {
+        const QByteArray s = QByteArray::number(e);
+        QTest::newRow("opaque " + s) << 4 << false << true << quint32(RougeOpaque) << quint32(RougeOpaque) << e;
+        QTest::newRow("a moitie " + s) << 0 << false << true << 0x80FF0000u << 0xFF80007Fu << e;
+        QTest::newRow("transparente blanche " + s) << 4 << false << true << 0x00FFFFFFu << quint32(BleuOpaque) << e;
+        QTest::newRow("transparente noire " + s) << 4 << false << true << 0x00000000u << quint32(BleuOpaque) << e;
+        QTest::newRow("cachee " + s) << 6 << false << false << quint32(RougeOpaque) << quint32(BleuOpaque) << e;
+        QTest::newRow("volatile " + s) << 8 << true << true << quint32(VertOpaque) << quint32(VertOpaque) << e;
+        QTest::newRow("volatile a moitie " + s) << 8 << true << true << 0x80FF0000u << 0xFF80007Fu << e;
+        QTest::newRow("volatile cachee " + s) << 8 << true << false << quint32(VertOpaque) << quint32(BleuOpaque) << e;
+    }
+}
+
+void TestImageView::couche()
+{
+    QFETCH(int, index);
+    QFETCH(bool, volatil);
+    QFETCH(bool, visible);
+    QFETCH(quint32, couleur);
+    QFETCH(quint32, attendu);
+    QFETCH(double, echelle);
+    auto v = Vue(QSize(40, 20));
+    QVERIFY(v);
+    v->SetScale(echelle);
+    BitmapLayer &c = v->Layer(index);
+    c.volatil = volatil;
+    c.visible = visible;
+    v->LayerChanged(index);
+    const QPoint dedans(12, 8);
+    const QPoint aCote(2, 2);
+    const QRect zone(8, 4, 8, 8);
+    QImage rendu = v->grab().toImage();   // fills the caches before the change
+    VERIFIER_COULEUR(rendu, Ecran(*v, dedans), BleuOpaque);
+
+    c.bitmap.RemplirRect(zone, couleur);
+    v->LayerChanged(index, zone);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, dedans), attendu);
+    VERIFIER_COULEUR(rendu, Ecran(*v, aCote), BleuOpaque);
+    VERIFIER_COULEUR(rendu, QPoint(1, 1), v->palette().color(QPalette::Dark).rgb());
+
+    // Cleared again (only the zone is reported): the background comes back.
+    c.bitmap.RemplirRect(zone, BlancTransparent);
+    v->LayerChanged(index, zone);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, dedans), BleuOpaque);
+}
+
+void TestImageView::ordreDesCouches_data()
+{
+    QTest::addColumn<bool>("basVolatil");
+    QTest::addColumn<bool>("hautVolatil");
+    QTest::newRow("ordinaires") << false << false;
+    QTest::newRow("volatile dessous") << true << false;
+    QTest::newRow("volatile dessus") << false << true;
+    QTest::newRow("deux volatiles") << true << true;
+}
+
+void TestImageView::ordreDesCouches()
+{
+    QFETCH(bool, basVolatil);
+    QFETCH(bool, hautVolatil);
+    // Layer 1 red on the left half, layer 3 green on the right half; they overlap in the middle,
+    // where the upper one must show whichever is volatile.
+    auto v = Vue(QSize(40, 20), 4);
+    QVERIFY(v);
+    v->Layer(1).volatil = basVolatil;
+    v->Layer(3).volatil = hautVolatil;
+    v->Layer(1).bitmap.RemplirRect(QRect(0, 0, 24, 20), RougeOpaque);
+    v->Layer(3).bitmap.RemplirRect(QRect(16, 0, 24, 20), VertOpaque);
+    v->LayerChanged(1);
+    v->LayerChanged(3);
+    QImage rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(5, 10)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(20, 10)), VertOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(35, 10)), VertOpaque);
+    // Hiding the upper layer uncovers the lower one.
+    v->Layer(3).visible = false;
+    v->LayerChanged(3);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(20, 10)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(35, 10)), BleuOpaque);
+}
+
+void TestImageView::coucheEtiree_data()
+{
+    QTest::addColumn<bool>("volatil");
+    QTest::newRow("ordinaire") << false;
+    QTest::newRow("volatile") << true;
+}
+
+void TestImageView::coucheEtiree()
+{
+    QFETCH(bool, volatil);
+    auto v = Vue(QSize(40, 20), 0);
+    QVERIFY(v);
+    const int i = v->AddLayer();
+    BitmapLayer &c = v->Layer(i);
+    c.volatil = volatil;
+    c.bitmap.Redimensionner(2, 2);
+    c.bitmap.EcrirePixel(0, 0, RougeOpaque);
+    c.bitmap.EcrirePixel(1, 1, VertOpaque);
+    // Each layer pixel covers 4 x 3 picture pixels.
+    c.location = QRectF(10, 4, 8, 6);
+    v->LayerChanged(i);
+    QImage rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(11, 5)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(13, 6)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(15, 8)), VertOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(11, 8)), BleuOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(9, 5)), BleuOpaque);
+    // Moved: the old place shows the background again.
+    c.location = QRectF(24, 10, 8, 6);
+    v->LayerChanged(i);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(11, 5)), BleuOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(25, 11)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(30, 14)), VertOpaque);
+}
+
+void TestImageView::fondChange()
+{
+    auto v = Vue(QSize(40, 20));
+    QVERIFY(v);
+    v->SetScale(0.5);
+    v->Bitmap().RemplirRect(QRect(0, 0, 4, 20), RougeOpaque);
+    v->BitmapChanged(QRect(0, 0, 4, 20));
+    QImage rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(1, 10)), RougeOpaque);
+    // Rolled by 20: the red band moves to 20..23.
+    v->Bitmap().Rouler(20);
+    v->BitmapChanged();
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(1, 10)), BleuOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(21, 10)), RougeOpaque);
+    // A larger picture with transparent parts: the view refits and shows grey under them.
+    v->Bitmap().Redimensionner(1000, 100, 0x00FFFFFF);
+    v->Bitmap().RemplirRect(QRect(0, 0, 500, 100), VertOpaque);
+    v->BitmapChanged();
+    v->SetScale(1);
+    QCOMPARE(v->horizontalScrollBar()->maximum(), 600);
+    v->horizontalScrollBar()->setValue(300);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(450, 50)), VertOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(550, 50)), v->palette().color(QPalette::Dark).rgb());
+}
+
+void TestImageView::signauxSouris()
+{
+    auto v = Vue(QSize(200, 100), 0);
+    QVERIFY(v);
+    QPointF appui, relache;
+    connect(v.get(), &ImageView::MousePressed, this, [&](QMouseEvent *e) { appui = e->position(); });
+    connect(v.get(), &ImageView::MouseReleased, this, [&](QMouseEvent *e) { relache = e->position(); });
+    QSignalSpy deplace(v.get(), &ImageView::MouseMoved);
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, QPoint(150, 120));
+    QTest::mouseMove(v->viewport(), QPoint(160, 125));
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, QPoint(170, 130));
+    QCOMPARE(appui, QPointF(150, 120));
+    QCOMPARE(relache, QPointF(170, 130));
+    QVERIFY(deplace.count() >= 1);
+    QCOMPARE(v->ControlToPicture(appui), QPoint(50, 20));
+}
+
+QTEST_MAIN(TestImageView)
+#include "tst_imageView.moc"
