@@ -1,0 +1,359 @@
+#include "dessins.h"
+
+#include "arrondi.h"
+#include "primitives.h"
+#include "remplissage.h"
+#include "texteBalise.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace plako {
+
+namespace {
+
+const double Pi = std::acos(-1.0);
+
+// Mapped coordinates beyond this many pixels make the object fail instead of looping for minutes.
+constexpr double LimitePixels = 16777216.0;
+
+int VersPixel(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || std::abs(r) > LimitePixels)
+        throw std::range_error("coordonnée hors limites");
+    return static_cast<int>(r);
+}
+
+QPainterPath Chemin(const TPolygone32 &polygone)
+{
+    QPainterPath chemin;
+    for (const auto &contour : polygone.Contours) {
+        if (contour.empty())
+            continue;
+        chemin.moveTo(DepuisFixe(contour.front().X), DepuisFixe(contour.front().Y));
+        for (std::size_t i = 1; i < contour.size(); ++i)
+            chemin.lineTo(DepuisFixe(contour[i].X), DepuisFixe(contour[i].Y));
+        if (polygone.Ferme)
+            chemin.closeSubpath();
+    }
+    chemin.setFillRule(polygone.ReglePairImpair ? Qt::OddEvenFill : Qt::WindingFill);
+    return chemin;
+}
+
+// Fills the outline of chemin grown by w on each side together with its one-pixel rim, i.e. a
+// stroke 2w + 1 pixels wide.
+void PeindreContourGrossi(Bitmap32 &cible, const QPainterPath &chemin, int w, TColor32 c, bool antialiase,
+                          Qt::PenJoinStyle jointure, Qt::PenCapStyle bout)
+{
+    QPainterPathStroker trait;
+    trait.setWidth(2 * w + 1);
+    trait.setJoinStyle(jointure);
+    trait.setCapStyle(bout);
+    QPainterPath forme = trait.createStroke(chemin);
+    forme.setFillRule(Qt::WindingFill);
+    const QRectF zone = chemin.boundingRect().adjusted(-w - 3, -w - 3, w + 3, w + 3);
+    PeindreMasque(cible, zone, c, antialiase, [&](QPainter &peintre) {
+        peintre.setPen(Qt::NoPen);
+        peintre.drawPath(forme);
+    });
+}
+
+} // namespace
+
+std::int32_t VersFixe(double v)
+{
+    const double r = std::nearbyint(v * 65536.0);
+    if (!std::isfinite(r) || std::abs(r) > 2147483647.0)
+        throw std::range_error("coordonnée hors limites");
+    return static_cast<std::int32_t>(r);
+}
+
+bool TPolygone32::Vide() const
+{
+    return std::all_of(Contours.begin(), Contours.end(), [](const auto &c) { return c.empty(); });
+}
+
+void TPolygone32::Ajouter(TPointFixe p)
+{
+    if (Contours.empty())
+        Contours.emplace_back();
+    Contours.back().push_back(p);
+}
+
+TDessin::TDessin()
+    : PastilleBout(TaillePastille, TaillePastille, BlancTransparent)
+{
+}
+
+void TDessin::CopierDessin(const TDessin *source)
+{
+    if (!source)
+        return;
+    GenreDessin = source->GenreDessin;
+    CouleurDessin = source->CouleurDessin;
+    CouleurFondTexte = source->CouleurFondTexte;
+    AlignementTexte = source->AlignementTexte;
+    Fleche = source->Fleche;
+    StyleTrait = source->StyleTrait;
+    Remplissage = source->Remplissage;
+    NomFonte = source->NomFonte;
+    TailleFonte = source->TailleFonte;
+    StyleFonte = source->StyleFonte;
+    LignesTexte = source->LignesTexte;
+    Epaisseur = source->Epaisseur;
+    X1 = source->X1;
+    Y1 = source->Y1;
+    X2 = source->X2;
+    Y2 = source->Y2;
+    X3 = source->X3;
+    Y3 = source->Y3;
+    Rayon = source->Rayon;
+    TraceLibre = source->TraceLibre;
+}
+
+bool TDessin::Dessiner(Bitmap32 &cible, int origineX, int origineY, double echelle)
+{
+    try {
+        const auto px = [&](float v) { return VersPixel(v * echelle + origineX); };
+        const auto py = [&](float v) { return VersPixel(v * echelle + origineY); };
+        const int w = Epaisseur;
+        const TColor32 c = CouleurDessin;
+        const bool tirets = StyleTrait == 1;
+        switch (GenreDessin) {
+        case DessinMainLevee: {
+            TPolygone32 trace;
+            trace.Ferme = TraceLibre.Ferme;
+            trace.Antialiase = TraceLibre.Antialiase;
+            trace.ReglePairImpair = TraceLibre.ReglePairImpair;
+            for (const auto &contour : TraceLibre.Contours) {
+                trace.NouveauContour();
+                for (const TPointFixe p : contour)
+                    trace.Ajouter({VersFixe(DepuisFixe(p.X) * echelle + origineX),
+                                   VersFixe(DepuisFixe(p.Y) * echelle + origineY)});
+            }
+            TracerMainLevee(cible, trace, px(X1), py(Y1), px(X2), py(Y2), w, c, PastilleBout);
+            break;
+        }
+        case DessinLigne:
+            TracerLigne(cible, px(X1), py(Y1), px(X2), py(Y2), w, c, tirets, Fleche);
+            break;
+        case DessinRectangle:
+            TracerRectangle(cible, px(X1), py(Y1), px(X2), py(Y2), w, c, tirets, Remplissage);
+            break;
+        case DessinCercle:
+            TracerCercle(cible, px(X3), py(Y3), VersPixel(Rayon * echelle), w, c, tirets, Remplissage);
+            break;
+        case DessinTexte: {
+            const int x = px(X3);
+            const int y = py(Y3);
+            const double points = std::nearbyint(TailleFonte * echelle);
+            if (!std::isfinite(points) || std::abs(points) > 10000.0)
+                throw std::range_error("taille de police hors limites");
+            if (points == 0.0)
+                break;   // too small to show
+            TFonte fonte;
+            fonte.Nom = NomFonte;
+            fonte.Taille = points;
+            fonte.Style = StyleFonte;
+            fonte.Couleur = c;
+            DessinerTexteBalise(false, x, y, cible, LignesTexte, c, 0, AlignementTexte, fonte);
+            break;
+        }
+        default:
+            break;   // kind 4 draws nothing
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TracerMainLevee(Bitmap32 &cible, const TPolygone32 &trace, int x1, int y1, int x2, int y2, int w,
+                     TColor32 c, Bitmap32 &tuile)
+{
+    const QPainterPath chemin = Chemin(trace);
+    if (w == 0) {
+        const QRectF zone = chemin.boundingRect().adjusted(-3, -3, 3, 3);
+        PeindreMasque(cible, zone, c, trace.Antialiase, [&](QPainter &peintre) {
+            QPen stylo(Qt::white, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            peintre.setPen(stylo);
+            peintre.setBrush(Qt::NoBrush);
+            peintre.drawPath(chemin);
+        });
+        return;
+    }
+    if (!chemin.isEmpty())
+        PeindreContourGrossi(cible, chemin, w, c, trace.Antialiase, Qt::RoundJoin, Qt::RoundCap);
+    // Round caps: the disc tile centred on both end points.
+    DessinerPastille(tuile, w, c);
+    Incruster(cible, tuile, x1 - CentrePastille, y1 - CentrePastille);
+    Incruster(cible, tuile, x2 - CentrePastille, y2 - CentrePastille);
+}
+
+TBrasFleche BrasFleche(int x1, int y1, int x2, int y2, int w, bool premierPoint)
+{
+    const double a = 2.0 * w + 7.0;
+    double theta;
+    if (x1 == x2)
+        theta = y1 < y2 ? Pi / 2 : -Pi / 2;
+    else
+        theta = std::atan(static_cast<double>(y2 - y1) / (x2 - x1));
+    double beta = Pi / 4;
+    if (x2 < x1)
+        beta = Pi - beta;
+    if (premierPoint)
+        beta = Pi - beta;
+    const int xp = premierPoint ? x1 : x2;
+    const int yp = premierPoint ? y1 : y2;
+    return {xp + ArrondiInt(a * std::cos(theta + Pi - beta)), yp + ArrondiInt(a * std::sin(theta + Pi - beta)),
+            xp + ArrondiInt(a * std::cos(theta + Pi + beta)), yp + ArrondiInt(a * std::sin(theta + Pi + beta))};
+}
+
+void TracerLigne(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets, int fleche)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    const double pas = tirets ? 0.5 / (w + 1) : 0.0;
+    const double dxl = x2 - x1;
+    const double dyl = y2 - y1;
+    const double l = std::sqrt(dxl * dxl + dyl * dyl);
+    // 4w + 1 parallel lines half a pixel apart, each with its own pattern start.
+    for (int k = -2 * w; k <= 2 * w; ++k) {
+        const double dx = dyl / l * k / 2.0;
+        const double dy = -dxl / l * k / 2.0;
+        LigneAA(cible, x1 + dx, y1 + dy, x2 + dx, y2 + dy, c, true, pas);
+    }
+    if (fleche == 0)
+        return;
+    const auto tete = [&](bool premier) {
+        const TBrasFleche b = BrasFleche(x1, y1, x2, y2, w, premier);
+        const int xp = premier ? x1 : x2;
+        const int yp = premier ? y1 : y2;
+        QPainterPath bras;
+        bras.moveTo(b.Px, b.Py);
+        bras.lineTo(xp, yp);
+        bras.lineTo(b.Qx, b.Qy);
+        PeindreContourGrossi(cible, bras, w, c, true, Qt::MiterJoin, Qt::SquareCap);
+    };
+    tete(false);
+    if (fleche == 2)
+        tete(true);
+}
+
+void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets,
+                     int remplissage)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const int periode = 4 * (w + 1);
+    const int demi = 2 * (w + 1);
+    const TColor32 trou = CouleurTrou(c);
+    const int largeur = cible.Largeur();
+    const int hauteur = cible.Hauteur();
+    // Dashed runs: plain writes, dash pattern anchored on the absolute coordinate along the run.
+    const auto runH = [&](int xa, int xb, int y) {
+        if (y < 0 || y >= hauteur)
+            return;
+        if (xa > xb)
+            std::swap(xa, xb);
+        TColor32 *ligne = cible.Ligne(y);
+        for (int x = std::max(xa, 0); x <= std::min(xb, largeur - 1); ++x)
+            ligne[x] = x % periode < demi ? c : trou;
+    };
+    const auto runV = [&](int x, int ya, int yb) {
+        if (x < 0 || x >= largeur)
+            return;
+        if (ya > yb)
+            std::swap(ya, yb);
+        for (int y = std::max(ya, 0); y <= std::min(yb, hauteur - 1); ++y)
+            cible.Ligne(y)[x] = y % periode < demi ? c : trou;
+    };
+    for (int h = -w; h <= w; ++h) {
+        if (tirets) {
+            runH(x1 - h, x2 + h, y1 - h);
+            runH(x1 - h, x2 + h, y2 + h);
+            runV(x1 - h, y1 - h, y2 + h);
+            runV(x2 + h, y1 - h, y2 + h);
+        } else {
+            RunHorizontal(cible, x1 - h, x2 + h, y1 - h, c);
+            RunHorizontal(cible, x1 - h, x2 + h, y2 + h, c);
+            RunVertical(cible, x1 - h, y1 - h, y2 + h, c);
+            RunVertical(cible, x2 + h, y1 - h, y2 + h, c);
+        }
+    }
+    if (remplissage != 0 && 2 * w + 1 < y2 - y1 && 2 * w + 1 < x2 - x1)
+        RemplirZone(x1 + w + 1, y1 + w + 1, c, cible, cible, PlagePixelsVides, remplissage);
+}
+
+void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, bool tirets, int remplissage)
+{
+    const long long n = 7LL * (static_cast<long long>(r) + w);
+    const long long u = 4LL * (w + 1);
+    const TColor32 trou = CouleurTrou(c);
+    const int largeur = cible.Largeur();
+    const int hauteur = cible.Hauteur();
+    // The ring spans the radii r - w to r + w; skip it when it misses the bitmap altogether.
+    const double exterieur = static_cast<double>(r) + w + 2;
+    const double coinLoin = std::max({std::hypot(cx, cy), std::hypot(cx - largeur, cy),
+                                      std::hypot(cx, cy - hauteur), std::hypot(cx - largeur, cy - hauteur)});
+    const bool anneauVisible = cx + exterieur >= 0 && cx - exterieur < largeur && cy + exterieur >= 0
+        && cy - exterieur < hauteur && coinLoin + 2 >= static_cast<double>(r) - w;
+    const auto trouEn = [&](long long x, long long y) {
+        if (x >= 0 && y >= 0 && x < largeur && y < hauteur)
+            cible.Ligne(static_cast<int>(y))[x] = trou;
+    };
+    const auto point = [&](double rayon, double co, double si, bool dansTrou) {
+        const long long x = cx + Arrondi(rayon * co);
+        const long long y = cy + Arrondi(rayon * si);
+        if (dansTrou)
+            trouEn(x, y);
+        else if (x >= 0 && y >= 0 && x < largeur && y < hauteur)
+            cible.MelangerPixel(static_cast<int>(x), static_cast<int>(y), c);
+    };
+    if (anneauVisible && n > 0) {
+        const auto dansTrou = [&](long long k) { return tirets && k % u >= u / 2; };
+        if (w == 0) {
+            for (long long k = 0; k < n; ++k) {
+                const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
+                point(r, std::cos(a), std::sin(a), dansTrou(k));
+            }
+        } else {
+            for (int j = 0; j < 2 * w; ++j) {
+                const double t = j / 2.0;
+                for (long long k = 0; k < n; ++k) {
+                    const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
+                    const double co = std::cos(a);
+                    const double si = std::sin(a);
+                    point(r + t, co, si, dansTrou(k));
+                    point(r - t, co, si, dansTrou(k));
+                }
+            }
+            for (long long k = 0; k < n; ++k) {
+                const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
+                const double co = std::cos(a);
+                const double si = std::sin(a);
+                const double xe = cx + (r + w) * co, ye = cy + (r + w) * si;
+                const double xi = cx + (r - w) * co, yi = cy + (r - w) * si;
+                if (dansTrou(k)) {
+                    trouEn(Arrondi(xe), Arrondi(ye));
+                    trouEn(Arrondi(xi), Arrondi(yi));
+                } else {
+                    PointAA(cible, xe, ye, c);
+                    PointAA(cible, xi, yi, c);
+                }
+            }
+        }
+    }
+    if (w < r && remplissage != 0)
+        RemplirZone(cx, cy, c, cible, cible, PlagePixelsVides, remplissage);
+}
+
+} // namespace plako

@@ -1,0 +1,57 @@
+#pragma once
+// Pixel primitives of the drawing objects, all clipped to the bitmap: blended runs, anti-aliased
+// sub-pixel points and lines with real end points (pixel centres at integer coordinates), blended
+// copies of one bitmap onto another, coverage masks painted with QPainter and blended in one
+// colour, and the disc tile of stroke ends.
+#include "bitmap32.h"
+#include "couleur.h"
+
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+
+namespace plako {
+
+// c with its alpha multiplied by facteur (0..1), rounded.
+TColor32 AvecAlpha(TColor32 c, double facteur);
+
+// Blended horizontal run at y from x1 to x2 inclusive (either order), and its vertical twin.
+void RunHorizontal(Bitmap32 &bitmap, int x1, int x2, int y, TColor32 c);
+void RunVertical(Bitmap32 &bitmap, int x, int y1, int y2, TColor32 c);
+
+// Anti-aliased point at real coordinates: c spread over the four nearest pixels by their
+// bilinear weights, blended.
+void PointAA(Bitmap32 &bitmap, double x, double y, TColor32 c);
+
+// Anti-aliased line between real end points, one pixel per step along the major axis split
+// between the two pixels nearest to the line across it; steps run from round(start) to
+// round(end), the last one only when dernierPixel. With pasPointille > 0 the line is dashed with
+// the two-colour pattern [c, fully transparent]: the pattern position starts at 0 and grows by
+// pasPointille a step, the colour is c at whole even positions, transparent at odd ones, and fades
+// linearly between them.
+void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColor32 c,
+             bool dernierPixel, double pasPointille = 0.0);
+
+// Weight of the first colour of the dashed pattern at pattern position p (>= 0).
+double PoidsPointille(double p);
+
+// Blends source onto bitmap with its top-left corner at (x, y), clipped.
+void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y);
+
+// Paints with QPainter into a coverage mask covering zone (bitmap coordinates, clipped to the
+// bitmap), then blends c into the bitmap with its alpha scaled by the coverage; pixels of zero
+// coverage are not touched. The painter is set so that integer coordinates are pixel centres, with
+// an opaque white pen and brush, anti-aliased when antialiase. Throws std::bad_alloc when the mask
+// cannot be allocated.
+void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antialiase,
+                   const std::function<void(QPainter &)> &peindre);
+
+// The disc tile of stroke ends: a 25 x 25 tile, centred on its pixel (13, 13), holding a disc of
+// radius w in colour c over transparent white.
+constexpr int TaillePastille = 25;
+constexpr int CentrePastille = 13;
+void DessinerPastille(Bitmap32 &tuile, int w, TColor32 c);
+
+} // namespace plako
