@@ -1,0 +1,70 @@
+#pragma once
+// The three catalogues of the program, each with its "loaded" flag. The map window owns one of
+// each; every other window reads them in place.
+//
+// Loading reads into a new vector and swaps it in only on success, so a file that cannot be
+// opened or read leaves the catalogue (and its flag) as it was. Saving goes through QSaveFile:
+// a failed save leaves the previous file untouched.
+#include "enregistrements.h"
+#include "parametres.h"
+#include "resultatFichier.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace plako {
+
+// True when the upper-cased extension of `nom` is `extension` (".GPS", ".FSE", ".FVO").
+bool ExtensionEst(const QString &nom, QLatin1StringView extension);
+
+class CatalogueGPS {
+public:
+    std::vector<TStationGPS> StationsGPS;
+    bool StationsChargees = false;
+
+    // ".gps" names are read as binary files, any other as a text table. A text table replaces
+    // the catalogue only when it yields at least one station (a table without any, or without a
+    // "LAT " header, leaves the catalogue as it was); the flag is set when the file was read to
+    // its end. On failure the caller shows TexteFichierNonTrouve(nom).
+    ResultatFichier ChargerFichierGPS(const QString &nom, const Separateurs &seps);
+    // Writes the stations whose Affiche is 1.
+    ResultatFichier EnregistrerGPSBinaire(const QString &nom) const;
+    // "Vider la mémoire".
+    void Vider();
+};
+
+class CatalogueSeismes {
+public:
+    std::vector<TSeisme> Seismes;
+    bool SeismesCharges = false;
+
+    // ".fse" names are read as binary files, any other as a text export; every successful load
+    // replaces the whole catalogue (an export without its dashed line gives an empty one).
+    ResultatFichier ChargerFichierSeismes(const QString &nom, const Separateurs &seps);
+    ResultatFichier EnregistrerSeismesBinaire(const QString &nom) const;
+    void Vider();
+};
+
+class CatalogueVolcans {
+public:
+    std::vector<TVolcan> Volcans;
+    bool VolcansCharges = false;
+
+    // ".fvo" names are read as binary files, any other as a text export; every successful load
+    // replaces the whole catalogue.
+    ResultatFichier ChargerFichierVolcans(const QString &nom, const Separateurs &seps);
+    ResultatFichier EnregistrerVolcansBinaire(const QString &nom) const;
+    void Vider();
+};
+
+// File-level helpers shared with the converter: open `nom` for reading, run `lire` on it.
+template <typename Lecture>
+ResultatFichier LireFichier(const QString &nom, Lecture &&lire);
+// Write `nom` through a QSaveFile with `ecrire`; commit only when it succeeded.
+template <typename Ecriture>
+ResultatFichier EcrireFichier(const QString &nom, Ecriture &&ecrire);
+
+} // namespace plako
+
+#include "cataloguesFichiers.h"

@@ -1,0 +1,34 @@
+#pragma once
+// Conversions between the catalogue files, for the command-line converter: a text table or
+// export, or a binary file, to a binary file or to the text form; and a summary of a file.
+// Each returns an empty text on success, the reason otherwise.
+#include "parametres.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace plako {
+
+enum class GenreCatalogue { GPS, Seismes, Volcans };
+
+// ".gps", ".fse", ".fvo" (any case); nothing for another extension.
+std::optional<GenreCatalogue> GenreDepuisExtension(const QString &nom);
+
+// Reads `entree` (binary when it has the binary extension of the kind, otherwise the text form)
+// and writes `sortie` the same way. Binary output goes through QSaveFile. A ".gps" output holds
+// the stations whose Affiche is 1 (every station of a text table).
+QString ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
+                           const Separateurs &seps);
+
+QString ConvertirGPSTexteVersBinaire(const QString &table, const QString &gps, const Separateurs &seps);
+QString ConvertirSeismesTexteVersBinaire(const QString &texte, const QString &fse, const Separateurs &seps);
+QString ConvertirVolcansTexteVersBinaire(const QString &texte, const QString &fvo, const Separateurs &seps);
+
+// Summary of a file: number of records, ranges of latitude and longitude, and of depth and
+// magnitude (earthquakes), velocities and altitude (stations), known altitudes (volcanoes);
+// for text files the number of lines skipped. Written in `resume`.
+QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Separateurs &seps,
+                         QString &resume);
+
+} // namespace plako

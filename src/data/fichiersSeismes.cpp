@@ -1,0 +1,115 @@
+#include "fichiersSeismes.h"
+
+#include "dateCatalogue.h"
+#include "enregistrementsBinaires.h"
+#include "ligneTexte.h"
+#include "nombreTexte.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+namespace plako {
+
+namespace {
+
+bool EstFinPre(QByteArrayView ligne)
+{
+    return ligne.size() == 6 && QByteArray(ligne.data(), 6).toUpper() == "</PRE>";
+}
+
+} // namespace
+
+ResultatFichier LireSeismesBinaire(QIODevice &source, std::vector<TSeisme> &seismes)
+{
+    std::vector<TSeisme> lus;
+    if (!source.isSequential()) {
+        const qint64 attendus = (source.size() - source.pos() + TailleSeisme - 1) / TailleSeisme;
+        lus.reserve(static_cast<std::size_t>(std::clamp<qint64>(attendus, 0, MaxSeismes)));
+    }
+    const ResultatFichier r = LireEnregistrements(
+        source, TailleSeisme, MaxSeismes,
+        [&lus](const unsigned char *p) { lus.push_back(DecoderSeisme(p)); });
+    if (r)
+        seismes.swap(lus);
+    return r;
+}
+
+ResultatFichier EcrireSeismesBinaire(QIODevice &sortie, const std::vector<TSeisme> &seismes)
+{
+    return EcrireEnregistrements(sortie, TailleSeisme, static_cast<qint64>(seismes.size()),
+                                 [&seismes](qint64 i, unsigned char *p) {
+                                     EncoderSeisme(seismes[static_cast<std::size_t>(i)], p);
+                                 });
+}
+
+ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
+                                     std::vector<TSeisme> &seismes, bool *enteteTrouve)
+{
+    seismes.clear();
+    LecteurLignes lecteur(source);
+    bool entete = false;
+    while (!lecteur.Fin()) {
+        if (lecteur.LireLigneTexte().contains(QByteArrayView("---------"))) {
+            entete = true;
+            break;
+        }
+    }
+    if (enteteTrouve)
+        *enteteTrouve = entete;
+
+    ResultatFichier r;
+    while (entete && !lecteur.Fin()) {
+        const QByteArrayView ligne = lecteur.LireLigneTexte();
+        if (EstFinPre(ligne))
+            break;
+        const auto date = LireDateCatalogue(ligne);
+        const auto latitude = ConvertirNombre(Colonnes(ligne, 24, 31), seps);
+        const auto longitude = ConvertirNombre(Colonnes(ligne, 33, 41), seps);
+        const auto profondeur = ConvertirNombre(Colonnes(ligne, 43, 48), seps);
+        const auto magnitude = ConvertirNombre(Colonnes(ligne, 50, 54), seps);
+        if (!date || !latitude || !longitude || !profondeur || !magnitude) {
+            if (r.lignesIgnorees++ == 0)
+                r.premiereLigneIgnoree = lecteur.NumeroLigne();
+            continue;
+        }
+        if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
+            return ResultatFichier::Echec(
+                QStringLiteral("Ligne %1 : plus de %2 séismes").arg(lecteur.NumeroLigne()).arg(MaxSeismes),
+                lecteur.NumeroLigne());
+        seismes.push_back({*date, static_cast<float>(*latitude), static_cast<float>(*longitude),
+                           static_cast<float>(*profondeur), static_cast<float>(*magnitude)});
+    }
+    if (lecteur.ErreurLecture())
+        return ResultatFichier::Echec(
+            QStringLiteral("Erreur de lecture : %1").arg(source.errorString()), lecteur.NumeroLigne());
+    return r;
+}
+
+ResultatFichier EcrireSeismesTexte(QIODevice &sortie, const std::vector<TSeisme> &seismes)
+{
+    auto champ = [](double v, int decimales, int largeur) {
+        return QByteArray::number(v, 'f', decimales).rightJustified(largeur, ' ');
+    };
+    QByteArray texte = "Date       Time             Lat       Lon  Depth   Mag\r\n"
+                       "------------------------------------------------------\r\n";
+    for (const TSeisme &s : seismes) {
+        const QDateTime d = DecoderDateHeure(s.DateHeure);
+        texte += d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.00")).toLatin1()
+                             : QByteArray(22, '?');
+        texte += ' ' + champ(s.Latitude, 4, 8) + ' ' + champ(s.Longitude, 4, 9) + ' '
+                 + champ(s.Profondeur, 2, 6) + ' ' + champ(s.Magnitude, 2, 5) + "\r\n";
+        if (texte.size() > (1 << 18)) {
+            if (sortie.write(texte) != texte.size())
+                return ResultatFichier::Echec(
+                    QStringLiteral("Erreur d'écriture : %1").arg(sortie.errorString()));
+            texte.clear();
+        }
+    }
+    texte += "</PRE>\r\n";
+    if (sortie.write(texte) != texte.size())
+        return ResultatFichier::Echec(
+            QStringLiteral("Erreur d'écriture : %1").arg(sortie.errorString()));
+    return {};
+}
+
+} // namespace plako

@@ -1,0 +1,28 @@
+#pragma once
+// Earthquake files on any QIODevice: the ".fse" binary file and the catalogue's fixed-column
+// text export (a line of nine hyphens, one event a line, "</PRE>" after the last one).
+#include "enregistrements.h"
+#include "parametres.h"
+#include "resultatFichier.h"
+
+#include <vector>
+
+class QIODevice;
+
+namespace plako {
+
+// Replaces `seismes` by the records of a ".fse" file; on failure `seismes` is left as it was.
+ResultatFichier LireSeismesBinaire(QIODevice &source, std::vector<TSeisme> &seismes);
+ResultatFichier EcrireSeismesBinaire(QIODevice &sortie, const std::vector<TSeisme> &seismes);
+
+// Reads a text export into `seismes` (emptied first). Columns 1-22 date and time, 24-31
+// latitude, 33-41 longitude, 43-48 depth, 50-54 magnitude; a line whose fields cannot all be read
+// is skipped (counted in the result). Only a read error or a catalogue beyond MaxSeismes fails.
+ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
+                                     std::vector<TSeisme> &seismes, bool *enteteTrouve = nullptr);
+
+// Writes the text export that ImporterSeismesTexte reads (4 decimals of a degree, 2 of depth and
+// magnitude; an event whose values do not fit their columns cannot be read back).
+ResultatFichier EcrireSeismesTexte(QIODevice &sortie, const std::vector<TSeisme> &seismes);
+
+} // namespace plako

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers of the text imports. Every import accepts "." and "," as the decimal mark: the
+// `autre` separator of the user's setting is read as the `decimal` one, then the text is
+// converted by the user's rules (never by a locale-dependent C function):
+//   blanks* [+|-] digits [mark digits] [(E|e) [+|-] digits] blanks*
+// with at least one digit before or after the mark. Blanks are spaces only: a TAB, a second
+// decimal mark, a thousands separator, "INF" or "NAN" make the conversion fail, and so does a
+// value beyond the range of a double.
+#include "parametres.h"
+
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace plako {
+
+std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps);
+
+// Columns `premiere` to `derniere` (from 1, inclusive) of a line; fewer characters, or none, when
+// the line is shorter.
+QByteArrayView Colonnes(QByteArrayView ligne, qsizetype premiere, qsizetype derniere);
+
+} // namespace plako
