@@ -1,0 +1,169 @@
+#include "build.h"
+
+#include "netcdfgrid.h"
+#include "outputs.h"
+#include "platecarree.h"
+#include "relief.h"
+#include "resample.h"
+#include "srtmtiles.h"
+#include "stamp.h"
+#include "topojson.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plakodata {
+namespace {
+
+const QString kGridFile = QStringLiteral("etopo10.bil");
+
+bool loadTopology(const QString &path, Topology &topology, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!parseTopology(file.readAll(), topology, error)) {
+        error = path + QStringLiteral(": ") + error;
+        return false;
+    }
+    return true;
+}
+
+class Steps {
+public:
+    explicit Steps(QTextStream &log) : m_log(log) { m_total.start(); m_step.start(); }
+    void done(const QString &what)
+    {
+        m_log << QStringLiteral("  %1 (%2 s)").arg(what).arg(m_step.elapsed() / 1000.0, 0, 'f', 1) << Qt::endl;
+        m_step.restart();
+    }
+    double total() const { return m_total.elapsed() / 1000.0; }
+
+private:
+    QTextStream &m_log;
+    QElapsedTimer m_total, m_step;
+};
+
+} // namespace
+
+bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
+{
+    const QDir out(options.outDir);
+    const QString land10m = QDir(options.worldAtlasDir).filePath(QStringLiteral("land-10m.json"));
+    const QString countries10m = QDir(options.worldAtlasDir).filePath(QStringLiteral("countries-10m.json"));
+    if (options.worldAtlasDir.isEmpty()) {
+        error = QStringLiteral("--world-atlas DIR is required (the folder of the npm package world-atlas)");
+        return false;
+    }
+    for (const QString &path : {options.etopo5, land10m, countries10m})
+        if (!QFileInfo(path).isFile()) {
+            error = QStringLiteral("input not found: %1").arg(path);
+            return false;
+        }
+    if (!QDir().mkpath(options.outDir)) {
+        error = QStringLiteral("cannot create the folder %1").arg(options.outDir);
+        return false;
+    }
+
+    QStringList inputs = {options.etopo5, land10m, countries10m};
+    const QStringList tiles = tilePaths(options.srtmDir);
+    const bool useTiles = std::all_of(tiles.begin(), tiles.end(), [](const QString &p) { return QFileInfo(p).isFile(); });
+    if (useTiles)
+        inputs += tiles;
+    else if (options.srtmGiven) {
+        error = QStringLiteral("no level-3 relief tiles in %1 (expected %2)").arg(options.srtmDir, tiles.front());
+        return false;
+    }
+    const QByteArray inputState = describeInputs(kBuildFormatVersion, inputs);
+    if (isUpToDate(options.outDir, kStampName, inputState)) {
+        log << "plakodata: " << options.outDir << " is up to date" << Qt::endl;
+        return true;
+    }
+    QFile::remove(out.filePath(kStampName));
+    log << "plakodata: building " << options.outDir << Qt::endl;
+    Steps steps(log);
+
+    LatLonGrid etopo;
+    if (!readNetcdfGrid(options.etopo5, "ROSE", etopo, error))
+        return false;
+    for (float v : etopo.values)
+        if (std::isnan(v)) {
+            error = QStringLiteral("%1 has missing values; the builder needs a complete grid").arg(options.etopo5);
+            return false;
+        }
+    steps.done(QStringLiteral("read %1 (%2 x %3 nodes)").arg(options.etopo5).arg(etopo.cols).arg(etopo.rows));
+
+    const CellGrid tenMinutes{1081, 2161, 90.0, -180.0, 1.0 / 6.0};
+    if (!writeInt16File(out.filePath(kGridFile), roundToInt16(areaMean(etopo, tenMinutes)), error))
+        return false;
+    steps.done(kGridFile);
+
+    Topology landTopology;
+    if (!loadTopology(land10m, landTopology, error))
+        return false;
+    const QImage land = coverage(polygonsPath(objectRings(landTopology, QStringLiteral("land")), {7200, 3600}), 7200, 3600);
+    steps.done(QStringLiteral("land mask"));
+
+    std::vector<float> elevation = cubicToPicture(etopo, 7200, 3600, options.threads);
+    if (useTiles) {
+        QImage mosaic;
+        if (!loadMosaic(options.srtmDir, mosaic, error))
+            return false;
+        const GreyCalibration calibration =
+            calibrateGreyLevels(mosaic, cubicToPicture(etopo, mosaic.width() / 2, mosaic.height() / 2, options.threads),
+                                mosaic.width() / 2, mosaic.height() / 2);
+        log << QStringLiteral("  relief tiles: grey %1 is sea level, grey 255 is %2 m; median misfit on land %3 m")
+                   .arg(calibration.seaLevelGrey)
+                   .arg(calibration.metres[255], 0, 'f', 0)
+                   .arg(calibration.medianAbsResidual, 0, 'f', 0)
+            << Qt::endl;
+        const std::vector<float> tileHeights = mosaicToPicture(mosaic, calibration, 7200, 3600, options.threads);
+        // Land from the tiles, sea floor from ETOPO5, coast pixels mixed by their land cover.
+        for (int j = 0; j < 3600; ++j) {
+            const uchar *cover = land.constScanLine(j);
+            for (int i = 0; i < 7200; ++i) {
+                const size_t k = size_t(j) * 7200 + size_t(i);
+                elevation[k] += (tileHeights[k] - elevation[k]) * float(cover[i]) / 255.0f;
+            }
+        }
+        steps.done(QStringLiteral("relief tiles"));
+    } else {
+        log << "  no relief tiles in " << options.srtmDir << ": land relief from ETOPO5 alone" << Qt::endl;
+    }
+    const QImage relief = shadedRelief(elevation, land, 7200, 3600, ShadingStyle{}, options.threads);
+    steps.done(QStringLiteral("shaded relief"));
+    if (!writeJpeg(out.filePath(QStringLiteral("planisphere7200.jpg")), relief, 90, error)
+        || !writeJpeg(out.filePath(QStringLiteral("planisphere3600.jpg")), halve(relief), 90, error))
+        return false;
+    steps.done(QStringLiteral("planisphere7200.jpg, planisphere3600.jpg"));
+
+    Topology countries;
+    if (!loadTopology(countries10m, countries, error))
+        return false;
+    const Outlines lines = outlines(countries, QStringLiteral("countries"));
+    if (!writeJpeg(out.filePath(QStringLiteral("planispherenb.jpg")),
+                   outlineMap(lines, 7200, 3600, OutlineStyle{Qt::black, 1.6, QColor(120, 120, 120), 1.1}), 90, error)
+        || !writeJpeg(out.filePath(QStringLiteral("planisphere_nb2.jpg")),
+                      outlineMap(lines, 3600, 1800, OutlineStyle{Qt::black, 1.0, QColor(120, 120, 120), 0.7}), 90, error))
+        return false;
+    steps.done(QStringLiteral("planispherenb.jpg, planisphere_nb2.jpg"));
+
+    if (!writeCrLfLines(out.filePath(QStringLiteral("config.pks")), settingsFileNames(), error))
+        return false;
+    const QStringList outputs = {kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
+                                 QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
+                                 QStringLiteral("config.pks")};
+    if (!writeStamp(options.outDir, kStampName, inputState, outputs, error))
+        return false;
+    log << QStringLiteral("plakodata: built in %1 s").arg(steps.total(), 0, 'f', 1) << Qt::endl;
+    return true;
+}
+
+} // namespace plakodata

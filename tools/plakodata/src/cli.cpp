@@ -1,0 +1,73 @@
+#include "cli.h"
+
+#include "build.h"
+
+namespace plakodata {
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table = {
+        {"build", "DIR [--etopo5 FILE] [--srtm DIR] [--world-atlas DIR]", &buildCommand},
+    };
+    return table;
+}
+
+int dispatch(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (!args.isEmpty()) {
+        for (const Command &command : commands())
+            if (args.front() == QLatin1String(command.name))
+                return command.run(args.mid(1), out, err);
+    }
+    if (!args.isEmpty() && args.front() != QLatin1String("--help") && args.front() != QLatin1String("help")) {
+        err << "plakodata: unknown command \"" << args.front() << "\" (try plakodata --help)" << Qt::endl;
+        return 2;
+    }
+    QTextStream &to = args.isEmpty() ? err : out;
+    to << "usage:" << Qt::endl;
+    for (const Command &command : commands())
+        to << "  plakodata " << command.name << ' ' << command.usage << Qt::endl;
+    return args.isEmpty() ? 2 : 0;
+}
+
+int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    BuildOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        auto value = [&](QString &target) {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == QLatin1String("--etopo5"))
+            ok = value(options.etopo5);
+        else if (arg == QLatin1String("--srtm"))
+            ok = value(options.srtmDir) && (options.srtmGiven = true);
+        else if (arg == QLatin1String("--world-atlas"))
+            ok = value(options.worldAtlasDir);
+        else if (arg.startsWith(QLatin1String("--")) || !options.outDir.isEmpty()) {
+            err << "plakodata build: unexpected argument \"" << arg << '"' << Qt::endl;
+            return 2;
+        } else
+            options.outDir = arg;
+        if (!ok) {
+            err << "plakodata build: " << arg << " needs a value" << Qt::endl;
+            return 2;
+        }
+    }
+    if (options.outDir.isEmpty()) {
+        err << "plakodata build: missing output folder DIR" << Qt::endl;
+        return 2;
+    }
+    QString error;
+    if (!buildDataSet(options, out, error)) {
+        err << "plakodata build: " << error << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace plakodata
