@@ -18,7 +18,8 @@ struct Separateurs {
 // that fails the decimal separator is "." and the other one ",".
 Separateurs DetecterSeparateurs(const QLocale &locale);
 
-// Working folder with "/" appended unless it already ends with one (a root stays "/" or "C:/").
+// Working folder with "/" appended unless it already ends with one (a root stays "/" or "C:/");
+// an empty folder stays empty.
 QString RepertoireProgrammeDepuis(const QString &repertoireCourant);
 // Working folder without its trailing separator (a root keeps it).
 QString RepertoireDonneesDepuis(const QString &repertoireCourant);
@@ -41,8 +42,10 @@ struct ParametresDemarrage {
     double pasKm = 0.0;
 };
 
-// Reads the nine lines of config.pks from `fichier` (nullptr or unreadable: the defaults) and joins
-// lines 1-7 and 9 to repertoireProgramme by plain concatenation.
+// Reads the nine lines of config.pks from `fichier` and joins lines 1-7 and 9 to repertoireProgramme
+// by plain concatenation. Lines are cp1252, taken whole (no trimming) up to LF, a CR before the LF
+// dropped; lines missing at the end read as empty. With no device, or one not open for reading, the
+// eight defaults are joined instead, line 8 is empty and configLue is false.
 ParametresDemarrage LireParametres(QIODevice *fichier, const QString &repertoireProgramme);
 
 // ResolutionMinutes from line 8: the characters from the 6th to the 5th-from-last; 0 when they do
