@@ -1,0 +1,93 @@
+#include "dessinSeismesVolcans.h"
+
+#include "arrondi.h"
+
+#include <cmath>
+
+namespace plako {
+
+namespace {
+
+// Positions far outside the map are clipped anyway; this bound keeps the pixel conversion
+// within the range of an int.
+bool PositionDessinable(double latitude, double longitude)
+{
+    return std::fabs(latitude) < 1e6 && std::fabs(longitude) < 1e6;   // false for NaN
+}
+
+} // namespace
+
+TColor32 CouleurProfondeur(TColor32 couleur, double profondeur, double profLimite)
+{
+    const double f = (profLimite - profondeur) / profLimite;
+    int w = 0;
+    if (f >= 1.0)
+        w = 255;
+    else if (f > 0.0)
+        w = ArrondiInt(f * 255.0);   // NaN (a zero limit at zero depth) falls to 0
+    auto canal = [w](unsigned c) {
+        // w/255 of the channel and (255 - w)/255 of black's 0, alpha mixed with black's 255.
+        return static_cast<unsigned>((c * static_cast<unsigned>(w) + 127) / 255);
+    };
+    const unsigned a = (Alpha(couleur) * static_cast<unsigned>(w) + 255u * (255u - static_cast<unsigned>(w)) + 127) / 255;
+    return Argb(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(canal(Rouge(couleur))),
+                static_cast<std::uint8_t>(canal(Vert(couleur))), static_cast<std::uint8_t>(canal(Bleu(couleur))));
+}
+
+int GroupeVolcan(int typeVolcan)
+{
+    if (typeVolcan <= 5)
+        return 0;
+    if (typeVolcan <= 9)
+        return 1;
+    if (typeVolcan <= 19)
+        return 2;
+    if (typeVolcan <= 29)
+        return 3;
+    return 4;
+}
+
+TColor32 CouleurVolcan(int typeVolcan, const ReglagesCarte &r)
+{
+    switch (GroupeVolcan(typeVolcan)) {
+    case 0: return r.couleurVolcanLaveFluide;
+    case 1: return r.couleurVolcanSousMarin;
+    case 2: return r.couleurVolcanLaveVisqueuse;
+    case 3: return r.couleurVolcanCone;
+    default: return r.couleurVolcanAutre;
+    }
+}
+
+void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
+                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+{
+    couche.Effacer(NoirTransparent);
+    const float magnitudeMini = static_cast<float>(reglages.magnitudeMini);
+    // The colour depends on the depth only: keep the last one, events often share depths.
+    float derniereProfondeur = std::nanf("");
+    TColor32 couleur = 0;
+    for (const TSeisme &s : seismes) {
+        if (!(s.Magnitude >= magnitudeMini) || !PositionDessinable(s.Latitude, s.Longitude))
+            continue;
+        if (!(s.Profondeur == derniereProfondeur)) {
+            couleur = CouleurProfondeur(reglages.couleurBaseSeismes, s.Profondeur, reglages.profLimite);
+            derniereProfondeur = s.Profondeur;
+        }
+        const QPoint p = geometrie.GeoVersPixel(s.Latitude, s.Longitude);
+        TracerPoint(couche, p.x(), p.y(), reglages.pointsEpais, couleur);
+    }
+}
+
+void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans,
+                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+{
+    couche.Effacer(NoirTransparent);
+    for (const TVolcan &v : volcans) {
+        if (!PositionDessinable(v.Latitude, v.Longitude))
+            continue;
+        const QPoint p = geometrie.GeoVersPixel(v.Latitude, v.Longitude);
+        TracerPoint(couche, p.x(), p.y(), reglages.pointsEpais, CouleurVolcan(v.TypeVolcan, reglages));
+    }
+}
+
+} // namespace plako
