@@ -189,7 +189,9 @@ TMiseEnPageTexte MiseEnPage(const QStringList &lignes, const TFonte &fonte, int 
     TMiseEnPageTexte mp;
     mp.NiveauQualite = ctx.Niveau();
     TEtatFonte etat = ctx.Depart(fonte.Style);
-    mp.HauteurLigne = ctx.Mesures(etat).size(Qt::TextSingleLine, QStringLiteral("EAjp")).height() + 2;
+    // The cell height of a line of text such as "EAjp" (ascent plus descent, without the leading
+    // between lines), plus 2.
+    mp.HauteurLigne = ctx.Mesures(etat).height() + 2;
 
     // Measuring pass.
     for (const QString &ligne : lignes) {
