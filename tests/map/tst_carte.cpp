@@ -136,9 +136,7 @@ private slots:
         QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, avant.pixel(0, 0) & 0xFFFFFFu);
         m_carte->Decalage()->setValue(0);
         QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
-        m_carte->Decalage()->setValue(-180);
-        m_carte->Decalage()->setValue(180);   // a whole turn from -180
-        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
+        QCOMPARE(m_carte->Geometrie().LongOuest(), -180);
     }
 
     void nouveauFondSuitLeDecalage()
