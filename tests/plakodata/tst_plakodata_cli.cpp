@@ -1,0 +1,174 @@
+// The plakodata command line: dispatch, argument errors, and a whole build of the data set from
+// the installed sources (skipped when they are absent).
+#include "build.h"
+#include "cli.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace plakodata;
+
+namespace {
+
+struct Run {
+    int code;
+    QString out, err;
+};
+
+Run run(const QStringList &args)
+{
+    Run r;
+    QTextStream out(&r.out), err(&r.err);
+    r.code = dispatch(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+const QString kWorldAtlas = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/world-atlas");
+const QString kEtopo5 = QStringLiteral("/usr/share/ferret-vis/data/etopo5.cdf");
+
+qint16 cell(const QByteArray &grid, double lat, double lon)
+{
+    const qsizetype k = 2 * (qRound((90 - lat) * 6) * 2161 + qRound((lon + 180) * 6));
+    return qint16(quint8(grid[k]) | (quint8(grid[k + 1]) << 8));
+}
+
+} // namespace
+
+class TestPlakodataCli : public QObject {
+    Q_OBJECT
+private slots:
+    void errors_data();
+    void errors();
+    void help();
+    void wholeBuild();
+};
+
+void TestPlakodataCli::errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString fake = QStringLiteral("@FAKE@");  // a folder with empty input files
+    QTest::newRow("no command") << QStringList{} << 2 << "usage";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command \"frobnicate\"";
+    QTest::newRow("build without folder") << QStringList{"build"} << 2 << "missing output folder";
+    QTest::newRow("option without value") << QStringList{"build", "@OUT@", "--world-atlas"} << 2 << "needs a value";
+    QTest::newRow("two folders") << QStringList{"build", "@OUT@", "other"} << 2 << "unexpected argument \"other\"";
+    QTest::newRow("unknown option") << QStringList{"build", "@OUT@", "--fast"} << 2 << "unexpected argument \"--fast\"";
+    QTest::newRow("no world-atlas") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf"} << 1
+                                    << "--world-atlas DIR is required";
+    QTest::newRow("ETOPO5 missing") << QStringList{"build", "@OUT@", "--etopo5", "/nonexistent/etopo5.cdf", "--world-atlas", fake}
+                                    << 1 << "input not found: /nonexistent/etopo5.cdf";
+    QTest::newRow("world-atlas without land") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", "@OUT@"}
+                                              << 1 << "land-10m.json";
+    QTest::newRow("given tile folder missing")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--srtm", "/nonexistent"}
+        << 1 << "no level-3 relief tiles in /nonexistent";
+    QTest::newRow("unreadable ETOPO5")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake}
+        << 1 << "cannot open";
+}
+
+// Every failure is one line on the error stream and a non-zero exit code.
+void TestPlakodataCli::errors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir fake, out;
+    for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json"}) {
+        QFile f(fake.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    for (QString &a : args)
+        a.replace(QStringLiteral("@FAKE@"), fake.path()).replace(QStringLiteral("@OUT@"), out.path());
+    message.replace(QStringLiteral("@FAKE@"), fake.path());
+    const Run r = run(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (code == 1)
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestPlakodataCli::help()
+{
+    const Run r = run({QStringLiteral("--help")});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(QStringLiteral("plakodata build DIR")));
+    QVERIFY(r.err.isEmpty());
+}
+
+void TestPlakodataCli::wholeBuild()
+{
+    if (!QFileInfo::exists(kEtopo5) || !QFileInfo::exists(kWorldAtlas + QStringLiteral("/countries-10m.json")))
+        QSKIP("ETOPO5 (ferret-datasets) or the npm package world-atlas (build/npm) not installed");
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("data"));
+    Run r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+
+    QFile config(out + QStringLiteral("/config.pks"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), QByteArray("planisphere3600.jpg\r\nplanisphere_nb2.jpg\r\nplanisphere7200.jpg\r\n"
+                                          "planispherenb.jpg\r\ntable2.txt\r\ns.fse\r\nvolcans.fvo\r\n"
+                                          "etopo10.bil\r\nPop9515.tdp\r\n"));
+
+    QFile gridFile(out + QStringLiteral("/etopo10.bil"));
+    QVERIFY(gridFile.open(QIODevice::ReadOnly));
+    const QByteArray grid = gridFile.readAll();
+    QCOMPARE(grid.size(), 4672082);
+    QVERIFY(cell(grid, 27.98, 86.92) > 5000);   // Everest
+    QVERIFY(cell(grid, 90, 0) < -3000);         // North Pole, Arctic Ocean, first row
+    QVERIFY(cell(grid, -90, 0) > 2500);         // South Pole, last row
+    QVERIFY(cell(grid, 0, -150) < -3000);       // central Pacific
+    QCOMPARE(cell(grid, 45, -180), cell(grid, 45, 180));
+
+    const struct {
+        const char *name;
+        QSize size;
+    } pictures[] = {{"planisphere3600.jpg", {3600, 1800}}, {"planisphere7200.jpg", {7200, 3600}},
+                    {"planisphere_nb2.jpg", {3600, 1800}}, {"planispherenb.jpg", {7200, 3600}}};
+    for (const auto &p : pictures)
+        QCOMPARE(QImageReader(out + QLatin1Char('/') + QLatin1String(p.name)).size(), p.size);
+
+    // Colour: the picture's west edge is 180 W and north is up.
+    const QImage colour(out + QStringLiteral("/planisphere3600.jpg"));
+    auto pixelAt = [](const QImage &image, double lat, double lon) {
+        return image.pixel(int((lon + 180) / 360 * image.width()), int((90 - lat) / 180 * image.height()));
+    };
+    const QRgb pacific = pixelAt(colour, 0, -150), sahara = pixelAt(colour, 23, 10), tibet = pixelAt(colour, 33, 88);
+    QVERIFY(qBlue(pacific) > qRed(pacific) + 50);
+    QVERIFY(qRed(sahara) > qBlue(sahara) + 40);
+    QVERIFY(qGray(tibet) > qGray(sahara) - 60);
+    // Black and white: white sea, dark coast pixels somewhere along the equatorial Atlantic coast
+    // of Africa (Gabon, about 9.3 E at the equator).
+    const QImage bw(out + QStringLiteral("/planispherenb.jpg"));
+    QCOMPARE(qGray(pixelAt(bw, 0, -150)), 255);
+    int darkest = 255;
+    for (int i = int((8.5 + 180) * 20); i < int((10.5 + 180) * 20); ++i)
+        darkest = std::min(darkest, qGray(bw.pixel(i, 1800)));
+    QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+
+    // A second run finds the folder up to date and writes nothing.
+    const QDateTime written = QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified();
+    r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(QStringLiteral("up to date")));
+    QCOMPARE(QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified(), written);
+
+    // A missing output brings the build back.
+    QVERIFY(QFile::remove(out + QStringLiteral("/planispherenb.jpg")));
+    r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    QCOMPARE(r.code, 0);
+    QVERIFY(!r.out.contains(QStringLiteral("up to date")));
+    QVERIFY(QFileInfo::exists(out + QStringLiteral("/planispherenb.jpg")));
+}
+
+QTEST_MAIN(TestPlakodataCli)
+#include "tst_plakodata_cli.moc"
