@@ -1,0 +1,181 @@
+// The catalogues as the window uses them: choice of reader by extension, loaded flags, a failed
+// load leaving the catalogue as it was, saves that cannot destroy the previous file.
+#include "catalogues.h"
+#include "messagesDonnees.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace plako;
+
+namespace {
+
+const Separateurs Seps;   // "," decimal, "." other
+
+void Ecrire(const QString &nom, const QByteArray &octets)
+{
+    QFile f(nom);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        qFatal("fixture");
+}
+
+QByteArray Lire(const QString &nom)
+{
+    QFile f(nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray TableGPS = "Name Comp Lat Long\r\n"
+                            "ALBH POS  48.38972 -123.48746 32.1 0.5 0.6 1.2\r\n"
+                            "ALBH VEL  -7.95 -8.15 0.57 0.08 0.09 0.3\r\n";
+
+const QByteArray ExportSeismes = "---------\r\n"
+                                 "2004/12/26 00:58:53.45   3.2950   95.9820  30.00  9.00\r\n";
+
+} // namespace
+
+class TestCatalogues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dossier.isValid()); }
+
+    void gpsParExtension()
+    {
+        const QString texte = m_dossier.filePath(QStringLiteral("table2.txt"));
+        Ecrire(texte, TableGPS);
+        CatalogueGPS c;
+        QVERIFY(c.ChargerFichierGPS(texte, Seps));
+        QVERIFY(c.StationsChargees);
+        QCOMPARE(c.StationsGPS.size(), std::size_t(1));
+        // Saved and reloaded through an upper-case ".GPS" name: read as binary.
+        const QString binaire = m_dossier.filePath(QStringLiteral("STATIONS.GPS"));
+        QVERIFY(c.EnregistrerGPSBinaire(binaire));
+        QCOMPARE(QFileInfo(binaire).size(), 104);
+        CatalogueGPS d;
+        QVERIFY(d.ChargerFichierGPS(binaire, Seps));
+        QCOMPARE(d.StationsGPS.size(), std::size_t(1));
+        QCOMPARE(d.StationsGPS[0].Latitude, 48.38972);
+        d.Vider();
+        QVERIFY(d.StationsGPS.empty());
+        QVERIFY(!d.StationsChargees);
+    }
+
+    void gpsEchecsLaissentLeCatalogue_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");   // empty: no file at all
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("charge");          // flag afterwards, set to false before
+        QTest::newRow("fichier absent") << QByteArray() << false << false;
+        QTest::newRow("nombre illisible en ligne 4")
+            << TableGPS + "P156 POS  38.6 -122.9 1l0 1 1 1\r\n" << false << false;
+        QTest::newRow("sans entete") << QByteArray("ALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 4 5 6\r\n") << true
+                                     << true;
+        QTest::newRow("aucune vitesse utilisable")
+            << QByteArray("Lat \r\nALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 0 5 6\r\n") << true << true;
+    }
+
+    void gpsEchecsLaissentLeCatalogue()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, ok);
+        QFETCH(bool, charge);
+        const QString nom = m_dossier.filePath(QStringLiteral("autre.txt"));
+        QFile::remove(nom);
+        if (!contenu.isEmpty())
+            Ecrire(nom, contenu);
+        CatalogueGPS c;
+        c.StationsGPS.resize(3);
+        c.StationsGPS[2].Code = QStringLiteral("KEEP");
+        c.StationsChargees = false;
+        const ResultatFichier r = c.ChargerFichierGPS(nom, Seps);
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(c.StationsChargees, charge);
+        QCOMPARE(c.StationsGPS.size(), std::size_t(3));
+        QCOMPARE(c.StationsGPS[2].Code, QStringLiteral("KEEP"));
+        if (!ok && !contenu.isEmpty())
+            QVERIFY2(r.erreur.contains(QStringLiteral("ligne 4")), qPrintable(r.erreur));
+    }
+
+    void seismesEtVolcansFichierAbsent()
+    {
+        const QString absent = m_dossier.filePath(QStringLiteral("absent.fse"));
+        CatalogueSeismes s;
+        s.Seismes.resize(2);
+        s.SeismesCharges = true;
+        QVERIFY(!s.ChargerFichierSeismes(absent, Seps));
+        QCOMPARE(s.Seismes.size(), std::size_t(2));
+        QVERIFY(s.SeismesCharges);
+        CatalogueVolcans v;
+        v.Volcans.resize(2);
+        QVERIFY(!v.ChargerFichierVolcans(m_dossier.filePath(QStringLiteral("absent.fvo")), Seps));
+        QCOMPARE(v.Volcans.size(), std::size_t(2));
+        QVERIFY(!v.VolcansCharges);
+    }
+
+    void seismesRemplacesAChaqueChargement()
+    {
+        const QString texte = m_dossier.filePath(QStringLiteral("export.txt"));
+        Ecrire(texte, ExportSeismes);
+        CatalogueSeismes s;
+        s.Seismes.resize(5);
+        QVERIFY(s.ChargerFichierSeismes(texte, Seps));
+        QCOMPARE(s.Seismes.size(), std::size_t(1));
+        QVERIFY(s.SeismesCharges);
+        const QString binaire = m_dossier.filePath(QStringLiteral("s.Fse"));
+        QVERIFY(s.EnregistrerSeismesBinaire(binaire));
+        QCOMPARE(QFileInfo(binaire).size(), 24);
+        // A text export without its dashed line gives an empty catalogue.
+        Ecrire(texte, "2004/12/26 00:58:53.45   3.2950   95.9820  30.00  9.00\r\n");
+        QVERIFY(s.ChargerFichierSeismes(texte, Seps));
+        QVERIFY(s.Seismes.empty());
+        QVERIFY(s.ChargerFichierSeismes(binaire, Seps));
+        QCOMPARE(s.Seismes.size(), std::size_t(1));
+        QCOMPARE(s.Seismes[0].Magnitude, 9.0f);
+    }
+
+    void volcansEnregistresRelus()
+    {
+        CatalogueVolcans v;
+        v.Volcans = {TVolcan{QStringLiteral("Etna"), 37.748f, 14.999f, 3295.0f, 20, 1}};
+        const QString nom = m_dossier.filePath(QStringLiteral("volcans.fvo"));
+        QVERIFY(v.EnregistrerVolcansBinaire(nom));
+        CatalogueVolcans w;
+        QVERIFY(w.ChargerFichierVolcans(nom, Seps));
+        QVERIFY(w.VolcansCharges);
+        QCOMPARE(w.Volcans, v.Volcans);
+    }
+
+    void enregistrementRateGardeLAncienFichier()
+    {
+        const QString nom = m_dossier.filePath(QStringLiteral("garde.fse"));
+        Ecrire(nom, "ancien contenu");
+        // A writer that fails half-way: the previous file must survive.
+        const ResultatFichier r = EcrireFichier(nom, [](QIODevice &f) {
+            f.write("partiel");
+            return ResultatFichier::Echec(QStringLiteral("disque plein"));
+        });
+        QVERIFY(!r);
+        QVERIFY(r.erreur.contains(QStringLiteral("disque plein")));
+        QCOMPARE(Lire(nom), QByteArray("ancien contenu"));
+        // A target that cannot be created reports the reason.
+        CatalogueSeismes s;
+        QVERIFY(!s.EnregistrerSeismesBinaire(m_dossier.path()));
+        QVERIFY(!s.EnregistrerSeismesBinaire(m_dossier.filePath(QStringLiteral("absent/s.fse"))));
+    }
+
+    void messages()
+    {
+        QCOMPARE(TexteFichierNonTrouve(QStringLiteral("/d/table2.txt")),
+                 QStringLiteral("Fichier /d/table2.txt non trouvé"));
+        QCOMPARE(FiltreQt(FiltreOuvrirGPS()), QStringLiteral("GPS (*.gps);;Texte (*.txt);;Tous (*.*)"));
+        QCOMPARE(FiltreQt(FiltreEnregistrerSeismes()), QStringLiteral("fichier binaire séisme (*.fse)"));
+    }
+
+private:
+    QTemporaryDir m_dossier;
+};
+
+QTEST_GUILESS_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"
