@@ -22,6 +22,9 @@ namespace {
 
 const QString kGridFile = QStringLiteral("etopo10.bil");
 
+// Beyond this median misfit on land the tiles' grey levels are not read as heights.
+constexpr double kMaxTileMisfitMetres = 200;
+
 bool loadTopology(const QString &path, Topology &topology, QString &error)
 {
     QFile file(path);
@@ -124,13 +127,17 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
                    .arg(calibration.metres[255], 0, 'f', 0)
                    .arg(calibration.medianAbsResidual, 0, 'f', 0)
             << Qt::endl;
-        const std::vector<float> tileHeights = mosaicToPicture(mosaic, calibration, 7200, 3600, options.threads);
-        // Land from the tiles, sea floor from ETOPO5, coast pixels mixed by their land cover.
-        for (int j = 0; j < 3600; ++j) {
-            const uchar *cover = land.constScanLine(j);
-            for (int i = 0; i < 7200; ++i) {
-                const size_t k = size_t(j) * 7200 + size_t(i);
-                elevation[k] += (tileHeights[k] - elevation[k]) * float(cover[i]) / 255.0f;
+        if (calibration.medianAbsResidual > kMaxTileMisfitMetres) {
+            log << "  the tiles do not fit ETOPO5: land relief from ETOPO5 alone" << Qt::endl;
+        } else {
+            const std::vector<float> tileHeights = mosaicToPicture(mosaic, calibration, 7200, 3600, options.threads);
+            // Land from the tiles, sea floor from ETOPO5, coast pixels mixed by their land cover.
+            for (int j = 0; j < 3600; ++j) {
+                const uchar *cover = land.constScanLine(j);
+                for (int i = 0; i < 7200; ++i) {
+                    const size_t k = size_t(j) * 7200 + size_t(i);
+                    elevation[k] += (tileHeights[k] - elevation[k]) * float(cover[i]) / 255.0f;
+                }
             }
         }
         steps.done(QStringLiteral("relief tiles"));
