@@ -289,8 +289,14 @@ void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TCo
             RunVertical(cible, x2 + h, y1 - h, y2 + h, c);
         }
     }
-    if (remplissage != 0 && 2 * w + 1 < y2 - y1 && 2 * w + 1 < x2 - x1)
-        RemplirZone(x1 + w + 1, y1 + w + 1, c, cible, cible, PlagePixelsVides, remplissage);
+    if (remplissage != 0 && 2 * w + 1 < y2 - y1 && 2 * w + 1 < x2 - x1) {
+        // Seeded at the top-left pixel of the inside, or at the first one inside the bitmap when
+        // that corner lies outside it.
+        const int sx = std::max(x1 + w + 1, 0);
+        const int sy = std::max(y1 + w + 1, 0);
+        if (sx <= std::min(x2 - w - 1, largeur - 1) && sy <= std::min(y2 - w - 1, hauteur - 1))
+            RemplirZone(sx, sy, c, cible, cible, PlagePixelsVides, remplissage);
+    }
 }
 
 void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, bool tirets, int remplissage)
@@ -352,8 +358,14 @@ void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, boo
             }
         }
     }
-    if (w < r && remplissage != 0)
-        RemplirZone(cx, cy, c, cible, cible, PlagePixelsVides, remplissage);
+    if (w < r && remplissage != 0 && largeur > 0 && hauteur > 0) {
+        // Seeded at the centre, or, when the centre lies outside the bitmap, at the bitmap pixel
+        // nearest to it provided that pixel is inside the ring.
+        const int sx = std::clamp(cx, 0, largeur - 1);
+        const int sy = std::clamp(cy, 0, hauteur - 1);
+        if ((sx == cx && sy == cy) || std::hypot(sx - cx, sy - cy) < static_cast<double>(r) - w - 1)
+            RemplirZone(sx, sy, c, cible, cible, PlagePixelsVides, remplissage);
+    }
 }
 
 } // namespace plako

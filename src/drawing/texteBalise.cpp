@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 
 namespace plako {
@@ -139,7 +140,7 @@ private:
     double m_s;
     double m_d;
     int m_niveau;
-    std::vector<Entree> m_mesures;
+    std::deque<Entree> m_mesures;   // references stay valid as it grows
 };
 
 // Goes through one line, applying its tags to etat and handing each non-empty piece of text to
