@@ -47,6 +47,25 @@ inline quint32 Moyenne4(quint32 a, quint32 b, quint32 c, quint32 d)
     return ((rb >> 2) & 0xff00ffu) | (((ag >> 2) & 0xff00ffu) << 8);
 }
 
+// Premultiplied copy of a row of straight pixels; runs of eight transparent pixels become zeros
+// in one go (a rubber band is mostly transparent).
+void PremultiplierLigne(quint32 *d, const TColor32 *s, int n)
+{
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        quint32 ou = 0;
+        for (int i = 0; i < 8; ++i)
+            ou |= s[x + i];
+        if ((ou & 0xFF000000u) == 0)
+            std::memset(d + x, 0, 8 * sizeof(quint32));
+        else
+            for (int i = 0; i < 8; ++i)
+                d[x + i] = qPremultiply(s[x + i]);
+    }
+    for (; x < n; ++x)
+        d[x] = qPremultiply(s[x]);
+}
+
 // Picture rectangle covered by the part `zone` of a bitmap of size `taille` stretched onto
 // `location`, widened by a pixel for the rounding of nearest sampling.
 QRect ZoneSurImage(const QRectF &location, QSize taille, const QRect &zone)
@@ -195,6 +214,8 @@ struct ImageView::Caches {
     std::vector<std::unique_ptr<CacheVolatil>> volatils;
 
     // Level 0 of `image` over `zone`: the background, then every shown non-volatile layer "over".
+    // Row by row, so that each row of the cache is blended by all layers while it is in the
+    // processor's cache; a layer that is not drawn pixel for pixel goes through QPainter.
     void Composer(const Bitmap32 &fond, const std::vector<std::unique_ptr<BitmapLayer>> &couches,
                   const QRect &zone)
     {
@@ -202,38 +223,83 @@ struct ImageView::Caches {
         const QRect r = zone & dst.rect();
         if (r.isEmpty())
             return;
-        const bool opaque = dst.format() == QImage::Format_RGB32;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const TColor32 *s = fond.Ligne(y) + r.left();
-            auto *d = reinterpret_cast<quint32 *>(dst.scanLine(y)) + r.left();
-            if (opaque)
-                std::memcpy(d, s, sizeof(quint32) * r.width());
-            else
-                for (int i = 0; i < r.width(); ++i)
-                    d[i] = qPremultiply(s[i]);
-        }
+        std::vector<const BitmapLayer *> lot;   // consecutive layers drawn pixel for pixel
+        bool fondPose = false;
+        auto vider = [&] {
+            if (!fondPose || !lot.empty())
+                ComposerLignes(fond, !fondPose, lot, r);
+            fondPose = true;
+            lot.clear();
+        };
         for (std::size_t i = 0; i < couches.size(); ++i) {
             const EtatCouche &e = etats[i];
             if (!e.affichee || e.volatil)
                 continue;
             const BitmapLayer &c = *couches[i];
             if (Identite(c)) {
-                const int ox = static_cast<int>(c.location.x());
-                const int oy = static_cast<int>(c.location.y());
-                const QRect inter = r & QRect(ox, oy, c.bitmap.Largeur(), c.bitmap.Hauteur());
-                for (int y = inter.top(); y <= inter.bottom(); ++y) {
-                    const TColor32 *s = c.bitmap.Ligne(y - oy) + (inter.left() - ox);
-                    auto *d = reinterpret_cast<quint32 *>(dst.scanLine(y)) + inter.left();
-                    for (int x = 0; x < inter.width(); ++x)
-                        d[x] = OverPremultiplie(d[x], s[x]);
-                }
-            } else {
-                QPainter p(&dst);
-                p.setClipRect(r);
-                p.drawImage(c.location, c.bitmap.Image());
+                lot.push_back(&c);
+                continue;
+            }
+            vider();
+            QPainter p(&dst);
+            p.setClipRect(r);
+            p.drawImage(c.location, c.bitmap.Image());
+        }
+        vider();
+        image.Salir(r);
+    }
+
+    void ComposerLignes(const Bitmap32 &fond, bool avecFond, const std::vector<const BitmapLayer *> &lot,
+                        const QRect &r)
+    {
+        QImage &dst = image.Base();
+        const bool opaque = dst.format() == QImage::Format_RGB32;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *ligne = reinterpret_cast<quint32 *>(dst.scanLine(y));
+            if (avecFond) {
+                const TColor32 *s = fond.Ligne(y) + r.left();
+                quint32 *d = ligne + r.left();
+                if (opaque)
+                    std::memcpy(d, s, sizeof(quint32) * r.width());
+                else
+                    for (int i = 0; i < r.width(); ++i)
+                        d[i] = qPremultiply(s[i]);
+            }
+            for (const BitmapLayer *c : lot) {
+                const int ox = static_cast<int>(c->location.x());
+                const int oy = static_cast<int>(c->location.y());
+                if (y < oy || y >= oy + c->bitmap.Hauteur())
+                    continue;
+                const int x0 = std::max(r.left(), ox);
+                const int x1 = std::min(r.right() + 1, ox + c->bitmap.Largeur());
+                if (x0 < x1)
+                    MelangerLigne(ligne + x0, c->bitmap.Ligne(y - oy) + (x0 - ox), x1 - x0);
             }
         }
-        image.Salir(r);
+    }
+
+    // Straight-alpha pixels over a premultiplied row; blocks of eight fully transparent or fully
+    // opaque pixels are skipped or copied whole.
+    static void MelangerLigne(quint32 *d, const TColor32 *s, int n)
+    {
+        int x = 0;
+        for (; x + 8 <= n; x += 8) {
+            quint32 ou = 0, et = 0xFF000000u;
+            for (int i = 0; i < 8; ++i) {
+                ou |= s[x + i];
+                et &= s[x + i];
+            }
+            if ((ou & 0xFF000000u) == 0)
+                continue;
+            if ((et & 0xFF000000u) == 0xFF000000u) {
+                std::memcpy(d + x, s + x, 8 * sizeof(quint32));
+                continue;
+            }
+            for (int i = 0; i < 8; ++i)
+                d[x + i] = OverPremultiplie(d[x + i], s[x + i]);
+        }
+        for (; x < n; ++x)
+            d[x] = OverPremultiplie(d[x], s[x]);
     }
 };
 
@@ -380,12 +446,9 @@ void ImageView::SuivreCouche(int index, const QRect &zone, bool touteLaCouche)
         const QRect contenu = BornesOpaques(couche.bitmap, regarde);
         const QRect aCopier = regarde & (cache->contenu | contenu);
         QImage &copie = cache->copie.Base();
-        for (int y = aCopier.top(); y <= aCopier.bottom(); ++y) {
-            const TColor32 *s = couche.bitmap.Ligne(y);
-            auto *d = reinterpret_cast<quint32 *>(copie.scanLine(y));
-            for (int x = aCopier.left(); x <= aCopier.right(); ++x)
-                d[x] = qPremultiply(s[x]);
-        }
+        for (int y = aCopier.top(); y <= aCopier.bottom(); ++y)
+            PremultiplierLigne(reinterpret_cast<quint32 *>(copie.scanLine(y)) + aCopier.left(),
+                               couche.bitmap.Ligne(y) + aCopier.left(), aCopier.width());
         cache->copie.Salir(aCopier);
         cache->contenu = contenu;
         if (!contenu.isEmpty())

@@ -79,6 +79,7 @@ private slots:
     void coucheEtiree_data();
     void coucheEtiree();
     void fondChange();
+    void changementHorsDeLaVue();
     void signauxSouris();
 };
 
@@ -199,6 +200,14 @@ void TestImageView::couche()
     VERIFIER_COULEUR(rendu, Ecran(*v, aCote), BleuOpaque);
     VERIFIER_COULEUR(rendu, QPoint(1, 1), v->palette().color(QPalette::Dark).rgb());
 
+    // Redrawn in part with another colour: the display copies follow.
+    const QRect moitie(12, 4, 4, 8);
+    c.bitmap.RemplirRect(moitie, VertOpaque);
+    v->LayerChanged(index, moitie);
+    rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(13, 8)), visible ? VertOpaque : BleuOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(10, 8)), attendu);
+
     // Cleared again (only the zone is reported): the background comes back.
     c.bitmap.RemplirRect(zone, BlancTransparent);
     v->LayerChanged(index, zone);
@@ -305,6 +314,25 @@ void TestImageView::fondChange()
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(550, 50)), v->palette().color(QPalette::Dark).rgb());
 }
 
+void TestImageView::changementHorsDeLaVue()
+{
+    // 800 x 400 on screen: only the left part of the picture is shown when a layer changes on the
+    // right; scrolled there, the change shows.
+    auto v = Vue(QSize(200, 100));
+    QVERIFY(v);
+    v->SetScale(4);
+    v->horizontalScrollBar()->setValue(0);
+    v->grab();
+    const QRect zone(180, 70, 10, 10);
+    v->Layer(5).bitmap.RemplirRect(zone, RougeOpaque);
+    v->LayerChanged(5, zone);
+    v->grab();
+    v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+    const QImage rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(185, 75)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(175, 75)), BleuOpaque);
+}
+
 void TestImageView::signauxSouris()
 {
     auto v = Vue(QSize(200, 100), 0);
@@ -312,13 +340,14 @@ void TestImageView::signauxSouris()
     QPointF appui, relache;
     connect(v.get(), &ImageView::MousePressed, this, [&](QMouseEvent *e) { appui = e->position(); });
     connect(v.get(), &ImageView::MouseReleased, this, [&](QMouseEvent *e) { relache = e->position(); });
-    QSignalSpy deplace(v.get(), &ImageView::MouseMoved);
+    int deplacements = 0;
+    connect(v.get(), &ImageView::MouseMoved, this, [&](QMouseEvent *) { ++deplacements; });
     QTest::mousePress(v->viewport(), Qt::LeftButton, {}, QPoint(150, 120));
     QTest::mouseMove(v->viewport(), QPoint(160, 125));
     QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, QPoint(170, 130));
     QCOMPARE(appui, QPointF(150, 120));
     QCOMPARE(relache, QPointF(170, 130));
-    QVERIFY(deplace.count() >= 1);
+    QVERIFY(deplacements >= 1);
     QCOMPARE(v->ControlToPicture(appui), QPoint(50, 20));
 }
 

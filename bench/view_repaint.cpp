@@ -1,0 +1,327 @@
+// Repaint cost of the image view with a 7200 x 3600 map and its nine layers, against drawing the
+// background alone at the same scale; cost of a small layer change, of a rubber band moving, of a
+// longitude shift, and of rolling a 7200 x 3600 bitmap.
+//
+// The background is /work/main/data/planisphere7200.jpg when present (else a gradient, enough for
+// timing). The earthquake layer plots the USGS M5+ catalogue and the trace layer the PB2002 plate
+// boundaries from ../shared/realdata when present; the overlay layers (age, population, flooding,
+// GPS fading) get translucent fills standing in for their pictures: only their cost matters here.
+#include "bitmap32.h"
+#include "geometrieCarte.h"
+#include "imageView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextStream>
+
+#include <memory>
+
+using namespace plako;
+
+namespace {
+
+constexpr int W = 7200;
+constexpr int H = 3600;
+const QSize Vue(1600, 900);
+const double EchelleAjustee = 1600.0 / W - 0.01;
+const double EchelleZoom = 1.5;
+
+QString Chemin(const char *relatif)
+{
+    return QStringLiteral(PLAKO_SOURCE_DIR "/") + QString::fromUtf8(relatif);
+}
+
+Bitmap32 Fond()
+{
+    Bitmap32 b;
+    if (b.Charger(Chemin("data/planisphere7200.jpg")) && b.Largeur() == W)
+        return b;
+    b.Redimensionner(W, H);
+    for (int y = 0; y < H; ++y) {
+        TColor32 *l = b.Ligne(y);
+        for (int x = 0; x < W; ++x)
+            l[x] = Argb(255, x * 255 / W, y * 255 / H, (x + y) % 256);
+    }
+    return b;
+}
+
+// Earthquake positions from a USGS CSV export (time,latitude,longitude,...).
+std::vector<PointGeo> Seismes()
+{
+    std::vector<PointGeo> p;
+    QFile f(Chemin("../shared/realdata/earthquakes/usgs_comcat_M5plus_2013-2023.csv"));
+    if (f.open(QIODevice::ReadOnly)) {
+        f.readLine();
+        while (!f.atEnd()) {
+            const QList<QByteArray> champs = f.readLine().split(',');
+            if (champs.size() > 2)
+                p.push_back({champs[1].toDouble(), champs[2].toDouble()});
+        }
+    }
+    if (p.empty())   // no catalogue: a regular lattice of as many points
+        for (int i = 0; i < 18000; ++i)
+            p.push_back({(i % 150) * 1.2 - 89.0, (i / 150) * 3.0 - 179.0});
+    return p;
+}
+
+// Plate boundary polylines (PB2002 ".dig": "lon,lat" lines, segments ended by "***").
+std::vector<std::vector<PointGeo>> Frontieres()
+{
+    std::vector<std::vector<PointGeo>> lignes(1);
+    QFile f(Chemin("../shared/realdata/plates/PB2002_boundaries.dig.txt"));
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!f.atEnd()) {
+            const QByteArray l = f.readLine().trimmed();
+            if (l.startsWith("***")) {
+                lignes.emplace_back();
+                continue;
+            }
+            const QList<QByteArray> c = l.split(',');
+            bool ok1 = false, ok2 = false;
+            const double lon = c.value(0).toDouble(&ok1), lat = c.value(1).toDouble(&ok2);
+            if (c.size() == 2 && ok1 && ok2)
+                lignes.back().push_back({lat, lon});
+        }
+    }
+    if (lignes.size() < 2)   // no file: parallels every 10 degrees
+        for (int lat = -80; lat <= 80; lat += 10) {
+            lignes.emplace_back();
+            for (int lon = -180; lon <= 180; lon += 5)
+                lignes.back().push_back({double(lat), double(lon)});
+        }
+    return lignes;
+}
+
+QImage &Cible()
+{
+    static QImage i(Vue, QImage::Format_RGB32);
+    return i;
+}
+
+void Repeindre(ImageView &v)
+{
+    QPainter p(&Cible());
+    v.RenderTo(p, QRect(QPoint(0, 0), Vue));
+}
+
+struct Carte {
+    std::unique_ptr<ImageView> vue;
+    GeometrieCarte geo;
+
+    explicit Carte(bool avecCouches)
+    {
+        vue = std::make_unique<ImageView>();
+        vue->setFrameShape(QFrame::NoFrame);
+        vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vue->resize(Vue);
+        vue->show();
+        QApplication::processEvents();
+        vue->Bitmap() = Fond();
+        vue->BitmapChanged();
+        geo.DefinirTaille(W, H);
+        if (!avecCouches)
+            return;
+        for (int i = 0; i < 9; ++i) {
+            BitmapLayer &c = vue->Layer(vue->AddLayer());
+            c.bitmap.Redimensionner(W, H);
+            c.location = QRectF(0, 0, W, H);
+        }
+        // Age, population, flooding: translucent pictures over parts of the map.
+        vue->Layer(0).bitmap.RemplirRect(QRect(0, 600, W, 2400), 0x604080C0);
+        vue->Layer(1).bitmap.RemplirRect(QRect(1000, 400, 3000, 1500), 0x80FF8000);
+        vue->Layer(2).bitmap.RemplirRect(QRect(4000, 1000, 2000, 800), 0xA00000FF);
+        // GPS: fading fill and station points.
+        vue->Layer(3).bitmap.Effacer(0x40FFFFFF);
+        for (int i = 0; i < 2000; ++i)
+            TracerPoint(vue->Layer(3).bitmap, (i * 7919) % W, (i * 104729) % H, true, 0xFFFF0000);
+        for (const PointGeo &p : Seismes()) {
+            const QPoint q = geo.GeoVersPixel(p.latitude, p.longitude);
+            TracerPoint(vue->Layer(4).bitmap, q.x(), q.y(), true, 0xFFFFA000);
+        }
+        for (int i = 0; i < 1300; ++i)
+            TracerPoint(vue->Layer(5).bitmap, (i * 3571) % W, (i * 7013) % H, true, 0xFFC00000);
+        {
+            QPainter p(&vue->Layer(6).bitmap.Image());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(255, 255, 255), 1));
+            for (const auto &ligne : Frontieres())
+                for (std::size_t i = 1; i < ligne.size(); ++i) {
+                    const QPoint a = geo.GeoVersPixel(ligne[i - 1].latitude, ligne[i - 1].longitude);
+                    const QPoint b = geo.GeoVersPixel(ligne[i].latitude, ligne[i].longitude);
+                    if (std::abs(a.x() - b.x()) < W / 2)
+                        p.drawLine(a, b);
+                }
+        }
+        vue->Layer(7).bitmap.RemplirRect(QRect(100, 100, 300, 120), 0xC0FFFFFF);
+        // Rubber band: a long line across the map on the volatile top layer.
+        vue->Layer(8).volatil = true;
+        {
+            QPainter p(&vue->Layer(8).bitmap.Image());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0, 0, 0), 1));
+            p.drawLine(QPoint(1500, 800), QPoint(5200, 2600));
+        }
+        for (int i = 0; i < 9; ++i)
+            vue->LayerChanged(i);
+    }
+
+    void Regler(double echelle)
+    {
+        vue->SetScale(echelle);
+        vue->horizontalScrollBar()->setValue(vue->horizontalScrollBar()->maximum() / 2);
+        vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum() / 2);
+        Repeindre(*vue);   // caches filled before timing
+    }
+};
+
+// Built on first use, destroyed by main before the application object.
+std::unique_ptr<Carte> g_complete;
+std::unique_ptr<Carte> g_fond;
+
+Carte &CarteComplete()
+{
+    if (!g_complete)
+        g_complete = std::make_unique<Carte>(true);
+    return *g_complete;
+}
+
+Carte &CarteFond()
+{
+    if (!g_fond)
+        g_fond = std::make_unique<Carte>(false);
+    return *g_fond;
+}
+
+double EchelleDe(const benchmark::State &s) { return s.range(0) == 0 ? EchelleAjustee : EchelleZoom; }
+
+// Qt's raster engine spreads some image work over a thread pool, so times are wall-clock.
+
+// Reference: QPainter drawing the picture (already in the display format) at the view's scale and
+// position, bilinear (arg 1 = 1) or nearest (arg 1 = 0).
+void BM_FondSeulQPainter(benchmark::State &s)
+{
+    Carte &c = CarteFond();
+    c.Regler(EchelleDe(s));
+    static const QImage fond = c.vue->Bitmap().Image().convertToFormat(QImage::Format_RGB32);
+    const QPointF o = c.vue->Offset();
+    for (auto _ : s) {
+        QPainter p(&Cible());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, s.range(1) != 0);
+        p.translate(o);
+        p.scale(c.vue->Scale(), c.vue->Scale());
+        const QRectF visible = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), Vue)) & QRectF(fond.rect());
+        p.drawImage(visible, fond, visible);
+        benchmark::DoNotOptimize(Cible().bits());
+    }
+}
+BENCHMARK(BM_FondSeulQPainter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VueFondSeul(benchmark::State &s)
+{
+    Carte &c = CarteFond();
+    c.Regler(EchelleDe(s));
+    for (auto _ : s)
+        Repeindre(*c.vue);
+}
+BENCHMARK(BM_VueFondSeul)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VueNeufCouches(benchmark::State &s)
+{
+    Carte &c = CarteComplete();
+    c.Regler(EchelleDe(s));
+    for (auto _ : s)
+        Repeindre(*c.vue);
+}
+BENCHMARK(BM_VueNeufCouches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An earthquake layer change of 20 x 20 pixels, then a repaint of the whole viewport.
+void BM_ChangementPetiteZone(benchmark::State &s)
+{
+    Carte &c = CarteComplete();
+    c.Regler(EchelleDe(s));
+    const QPoint centre = c.vue->ControlToPicture(QPointF(800, 450));
+    const QRect zone(centre - QPoint(10, 10), QSize(20, 20));
+    TColor32 couleur = 0xFF00FF00;
+    for (auto _ : s) {
+        c.vue->Layer(4).bitmap.RemplirRect(zone, couleur ^= 0x00FFFF00);
+        c.vue->LayerChanged(4, zone);
+        Repeindre(*c.vue);
+    }
+}
+BENCHMARK(BM_ChangementPetiteZone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A rubber-band move: the old line's box erased, a new line drawn, the union reported, repaint.
+void BM_ElastiqueDeplace(benchmark::State &s)
+{
+    Carte &c = CarteComplete();
+    c.Regler(EchelleDe(s));
+    Bitmap32 &b = c.vue->Layer(8).bitmap;
+    QRect ancien(QPoint(1500, 800), QPoint(5200, 2600));
+    int n = 0;
+    for (auto _ : s) {
+        const QPoint fin(4000 + (n % 50) * 20, 2000 + (n % 30) * 10);
+        ++n;
+        const QRect nouveau = QRect(QPoint(2000, 1000), fin).normalized().adjusted(-2, -2, 2, 2);
+        b.RemplirRect(ancien, BlancTransparent);
+        {
+            QPainter p(&b.Image());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawLine(QPoint(2000, 1000), fin);
+        }
+        c.vue->LayerChanged(8, ancien | nouveau);
+        ancien = nouveau;
+        Repeindre(*c.vue);
+    }
+}
+BENCHMARK(BM_ElastiqueDeplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A longitude shift: background and five layers rolled, everything reported, repaint.
+void BM_Decalage(benchmark::State &s)
+{
+    Carte &c = CarteComplete();
+    c.Regler(EchelleDe(s));
+    for (auto _ : s) {
+        c.vue->Bitmap().Rouler(100);
+        c.vue->BitmapChanged();
+        for (int i : {4, 5, 0, 2, 1}) {
+            c.vue->Layer(i).bitmap.Rouler(100);
+            c.vue->LayerChanged(i);
+        }
+        Repeindre(*c.vue);
+    }
+}
+BENCHMARK(BM_Decalage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Rouler(benchmark::State &s)
+{
+    Bitmap32 b(W, H, 0xFF336699);
+    int dx = static_cast<int>(s.range(0));
+    for (auto _ : s) {
+        b.Rouler(dx);
+        benchmark::DoNotOptimize(b.Ligne(0));
+    }
+    s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * W * H * 4);
+}
+BENCHMARK(BM_Rouler)->Arg(100)->Arg(-3600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_complete.reset();
+    g_fond.reset();
+    return 0;
+}
