@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace plako {
 
@@ -258,15 +260,15 @@ void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TCo
     const TColor32 trou = CouleurTrou(c);
     const int largeur = cible.Largeur();
     const int hauteur = cible.Hauteur();
+    const TPixels pixels(cible);
     // Dashed runs: plain writes, dash pattern anchored on the absolute coordinate along the run.
     const auto runH = [&](int xa, int xb, int y) {
         if (y < 0 || y >= hauteur)
             return;
         if (xa > xb)
             std::swap(xa, xb);
-        TColor32 *ligne = cible.Ligne(y);
         for (int x = std::max(xa, 0); x <= std::min(xb, largeur - 1); ++x)
-            ligne[x] = x % periode < demi ? c : trou;
+            pixels(x, y) = x % periode < demi ? c : trou;
     };
     const auto runV = [&](int x, int ya, int yb) {
         if (x < 0 || x >= largeur)
@@ -274,7 +276,7 @@ void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TCo
         if (ya > yb)
             std::swap(ya, yb);
         for (int y = std::max(ya, 0); y <= std::min(yb, hauteur - 1); ++y)
-            cible.Ligne(y)[x] = y % periode < demi ? c : trou;
+            pixels(x, y) = y % periode < demi ? c : trou;
     };
     for (int h = -w; h <= w; ++h) {
         if (tirets) {
@@ -312,48 +314,51 @@ void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, boo
                                       std::hypot(cx, cy - hauteur), std::hypot(cx - largeur, cy - hauteur)});
     const bool anneauVisible = cx + exterieur >= 0 && cx - exterieur < largeur && cy + exterieur >= 0
         && cy - exterieur < hauteur && coinLoin + 2 >= static_cast<double>(r) - w;
-    const auto trouEn = [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < largeur && y < hauteur)
-            cible.Ligne(static_cast<int>(y))[x] = trou;
-    };
+    const TPixels pixels(cible);
+    // Position of step k on the ring of radius rayon: plain write of the gap colour, or blended
+    // write of the colour.
     const auto point = [&](double rayon, double co, double si, bool dansTrou) {
         const long long x = cx + Arrondi(rayon * co);
         const long long y = cy + Arrondi(rayon * si);
         if (dansTrou)
-            trouEn(x, y);
-        else if (x >= 0 && y >= 0 && x < largeur && y < hauteur)
-            cible.MelangerPixel(static_cast<int>(x), static_cast<int>(y), c);
+            pixels.Ecrire(x, y, trou);
+        else
+            pixels.Melanger(x, y, c);
     };
     if (anneauVisible && n > 0) {
         const auto dansTrou = [&](long long k) { return tirets && k % u >= u / 2; };
+        // Cosine and sine of the n step angles, computed once per circle in a buffer kept between
+        // circles.
+        thread_local std::vector<std::pair<double, double>> angles;
+        angles.resize(static_cast<std::size_t>(n));
+        for (long long k = 0; k < n; ++k) {
+            const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
+            angles[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
+        }
         if (w == 0) {
             for (long long k = 0; k < n; ++k) {
-                const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
-                point(r, std::cos(a), std::sin(a), dansTrou(k));
+                const auto [co, si] = angles[static_cast<std::size_t>(k)];
+                point(r, co, si, dansTrou(k));
             }
         } else {
             for (int j = 0; j < 2 * w; ++j) {
                 const double t = j / 2.0;
                 for (long long k = 0; k < n; ++k) {
-                    const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
-                    const double co = std::cos(a);
-                    const double si = std::sin(a);
+                    const auto [co, si] = angles[static_cast<std::size_t>(k)];
                     point(r + t, co, si, dansTrou(k));
                     point(r - t, co, si, dansTrou(k));
                 }
             }
             for (long long k = 0; k < n; ++k) {
-                const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
-                const double co = std::cos(a);
-                const double si = std::sin(a);
+                const auto [co, si] = angles[static_cast<std::size_t>(k)];
                 const double xe = cx + (r + w) * co, ye = cy + (r + w) * si;
                 const double xi = cx + (r - w) * co, yi = cy + (r - w) * si;
                 if (dansTrou(k)) {
-                    trouEn(Arrondi(xe), Arrondi(ye));
-                    trouEn(Arrondi(xi), Arrondi(yi));
+                    pixels.Ecrire(Arrondi(xe), Arrondi(ye), trou);
+                    pixels.Ecrire(Arrondi(xi), Arrondi(yi), trou);
                 } else {
-                    PointAA(cible, xe, ye, c);
-                    PointAA(cible, xi, yi, c);
+                    PointAA(pixels, xe, ye, c);
+                    PointAA(pixels, xi, yi, c);
                 }
             }
         }

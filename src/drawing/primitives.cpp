@@ -26,6 +26,8 @@ void RunHorizontal(Bitmap32 &bitmap, int x1, int x2, int y, TColor32 c)
         std::swap(x1, x2);
     x1 = std::max(x1, 0);
     x2 = std::min(x2, bitmap.Largeur() - 1);
+    if (x1 > x2)
+        return;
     TColor32 *ligne = bitmap.Ligne(y);
     for (int x = x1; x <= x2; ++x)
         ligne[x] = Over(ligne[x], c);
@@ -39,20 +41,23 @@ void RunVertical(Bitmap32 &bitmap, int x, int y1, int y2, TColor32 c)
         std::swap(y1, y2);
     y1 = std::max(y1, 0);
     y2 = std::min(y2, bitmap.Hauteur() - 1);
+    if (y1 > y2)
+        return;
+    const TPixels pixels(bitmap);
     for (int y = y1; y <= y2; ++y) {
-        TColor32 &p = bitmap.Ligne(y)[x];
+        TColor32 &p = pixels(x, y);
         p = Over(p, c);
     }
 }
 
-void PointAA(Bitmap32 &bitmap, double x, double y, TColor32 c)
+void PointAA(const TPixels &pixels, double x, double y, TColor32 c)
 {
     const double x0 = std::floor(x);
     const double y0 = std::floor(y);
+    if (!(x0 >= -2.0 && y0 >= -2.0 && x0 <= pixels.Largeur() && y0 <= pixels.Hauteur()))
+        return;   // no pixel of the four inside (NaN included)
     const double fx = x - x0;
     const double fy = y - y0;
-    if (!std::isfinite(x0) || !std::isfinite(y0) || std::abs(x0) > 1e9 || std::abs(y0) > 1e9)
-        return;
     const int ix = static_cast<int>(x0);
     const int iy = static_cast<int>(y0);
     const double poids[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
@@ -61,8 +66,14 @@ void PointAA(Bitmap32 &bitmap, double x, double y, TColor32 c)
     for (int i = 0; i < 4; ++i) {
         const TColor32 s = AvecAlpha(c, poids[i]);
         if (Alpha(s) != 0)
-            bitmap.MelangerPixel(ix + dx[i], iy + dy[i], s);
+            pixels.Melanger(ix + dx[i], iy + dy[i], s);
     }
+}
+
+void PointAA(Bitmap32 &bitmap, double x, double y, TColor32 c)
+{
+    if (!bitmap.Vide())
+        PointAA(TPixels(bitmap), x, y, c);
 }
 
 double PoidsPointille(double p)
@@ -91,6 +102,7 @@ void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColo
     if (pas <= 0)
         return;
     const double pente = da != 0.0 ? db / da : 0.0;
+    const TPixels pixels(bitmap);
     // Only the steps whose major coordinate falls inside the bitmap can write anything.
     const long long limite = majeurX ? bitmap.Largeur() : bitmap.Hauteur();
     long long iMin = 0;
@@ -117,11 +129,11 @@ void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColo
         const TColor32 s0 = AvecAlpha(couleur, 1.0 - f);
         const TColor32 s1 = AvecAlpha(couleur, f);
         if (majeurX) {
-            if (Alpha(s0)) bitmap.MelangerPixel(ia, ib, s0);
-            if (Alpha(s1)) bitmap.MelangerPixel(ia, ib + 1, s1);
+            if (Alpha(s0)) pixels.Melanger(ia, ib, s0);
+            if (Alpha(s1)) pixels.Melanger(ia, ib + 1, s1);
         } else {
-            if (Alpha(s0)) bitmap.MelangerPixel(ib, ia, s0);
-            if (Alpha(s1)) bitmap.MelangerPixel(ib + 1, ia, s1);
+            if (Alpha(s0)) pixels.Melanger(ib, ia, s0);
+            if (Alpha(s1)) pixels.Melanger(ib + 1, ia, s1);
         }
     }
 }
@@ -129,8 +141,11 @@ void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColo
 void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y)
 {
     const QRect zone = QRect(x, y, source.Largeur(), source.Hauteur()) & bitmap.Rect();
+    if (zone.isEmpty())
+        return;
+    const TPixels pixels(bitmap);
     for (int py = zone.top(); py <= zone.bottom(); ++py) {
-        TColor32 *dst = bitmap.Ligne(py);
+        TColor32 *dst = &pixels(0, py);
         const TColor32 *src = source.Ligne(py - y);
         for (int px = zone.left(); px <= zone.right(); ++px)
             dst[px] = Over(dst[px], src[px - x]);
@@ -164,9 +179,10 @@ void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antial
     }
     const unsigned alpha = Alpha(c);
     const TColor32 rgb = c & 0x00FFFFFFu;
+    const TPixels pixels(bitmap);
     for (int y = 0; y < rect.height(); ++y) {
         const auto *m = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
-        TColor32 *dst = bitmap.Ligne(rect.top() + y) + rect.left();
+        TColor32 *dst = &pixels(rect.left(), rect.top() + y);
         for (int x = 0; x < rect.width(); ++x) {
             const unsigned couverture = qAlpha(m[x]);
             if (couverture == 0)

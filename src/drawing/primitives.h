@@ -14,6 +14,40 @@ class QPainter;
 
 namespace plako {
 
+// Direct access to the pixels of a bitmap for the inner loops: the scan lines are reached once,
+// not through a detaching call per pixel. Valid while the bitmap keeps its size and is not copied.
+class TPixels {
+public:
+    explicit TPixels(Bitmap32 &bitmap)
+        : m_base(bitmap.Vide() ? nullptr : bitmap.Ligne(0)),
+          m_pas(bitmap.Vide() ? 0 : bitmap.Image().bytesPerLine() / qsizetype(sizeof(TColor32))),
+          m_largeur(bitmap.Largeur()), m_hauteur(bitmap.Hauteur())
+    {
+    }
+    int Largeur() const { return m_largeur; }
+    int Hauteur() const { return m_hauteur; }
+    bool Dedans(long long x, long long y) const { return x >= 0 && y >= 0 && x < m_largeur && y < m_hauteur; }
+    TColor32 &operator()(int x, int y) const { return m_base[y * m_pas + x]; }
+    void Ecrire(long long x, long long y, TColor32 c) const
+    {
+        if (Dedans(x, y))
+            (*this)(int(x), int(y)) = c;
+    }
+    void Melanger(long long x, long long y, TColor32 c) const
+    {
+        if (Dedans(x, y)) {
+            TColor32 &p = (*this)(int(x), int(y));
+            p = Over(p, c);
+        }
+    }
+
+private:
+    TColor32 *m_base;
+    qsizetype m_pas;
+    int m_largeur;
+    int m_hauteur;
+};
+
 // c with its alpha multiplied by facteur (0..1), rounded.
 TColor32 AvecAlpha(TColor32 c, double facteur);
 
@@ -24,6 +58,7 @@ void RunVertical(Bitmap32 &bitmap, int x, int y1, int y2, TColor32 c);
 // Anti-aliased point at real coordinates: c spread over the four nearest pixels by their
 // bilinear weights, blended.
 void PointAA(Bitmap32 &bitmap, double x, double y, TColor32 c);
+void PointAA(const TPixels &pixels, double x, double y, TColor32 c);
 
 // Anti-aliased line between real end points, one pixel per step along the major axis split
 // between the two pixels nearest to the line across it; steps run from round(start) to

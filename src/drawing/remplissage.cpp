@@ -1,6 +1,7 @@
 #include "remplissage.h"
 
 #include "arrondi.h"
+#include "primitives.h"
 
 #include <cmath>
 #include <vector>
@@ -106,10 +107,13 @@ int RemplirZone(int x, int y, TColor32 couleur, Bitmap32 &cible, const Bitmap32 
     const TColor32 encre = Encre(couleur);
     const TColor32 trou = CouleurTrou(couleur);
     const bool memeBitmap = &cible == &reference;
+    if (cible.Vide())
+        return 0;
+    const TPixels pixels(cible);
     const int wRef = reference.Largeur();
     const int hRef = reference.Hauteur();
     return Inonder(x, y, cible.Largeur(), cible.Hauteur(), [&](int px, int py) {
-        TColor32 &pixel = cible.Ligne(py)[px];
+        TColor32 &pixel = pixels(px, py);
         if (Alpha(pixel) != 0)
             return false;
         if (memeBitmap) {
@@ -128,8 +132,11 @@ int RemplirZoneBlanche(int x, int y, TColor32 couleur, Bitmap32 &cible, int styl
     const int e = EcartStyle(style, ecartMotif);
     const TColor32 encre = Encre(couleur);
     const TColor32 trou = CouleurTrou(couleur);
+    if (cible.Vide())
+        return 0;
+    const TPixels pixels(cible);
     return Inonder(x, y, cible.Largeur(), cible.Hauteur(), [&](int px, int py) {
-        TColor32 &pixel = cible.Ligne(py)[px];
+        TColor32 &pixel = pixels(px, py);
         if (pixel != BlancTransparent)
             return false;
         pixel = Over(pixel, EstEncre(px, py, style, e) ? encre : trou);
