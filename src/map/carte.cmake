@@ -3,10 +3,15 @@ target_sources(plako_maplogic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/couchesCarte.h
   ${CMAKE_CURRENT_LIST_DIR}/reglagesCarte.h
   ${CMAKE_CURRENT_LIST_DIR}/lecturePosition.h ${CMAKE_CURRENT_LIST_DIR}/lecturePosition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/traces.h ${CMAKE_CURRENT_LIST_DIR}/traces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/etatTraces.h ${CMAKE_CURRENT_LIST_DIR}/etatTraces.cpp
 )
+target_link_libraries(plako_maplogic PUBLIC plako_data)
 
 add_library(plako_mapui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/messages.h ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iconesModes.h ${CMAKE_CURRENT_LIST_DIR}/iconesModes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delimCarte.h ${CMAKE_CURRENT_LIST_DIR}/delimCarte.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/delimCarteSouris.cpp
 )
 target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic Qt6::Widgets)

@@ -71,6 +71,7 @@ TCarte::TCarte(QWidget *parent)
     m_panIcones->setObjectName(QStringLiteral("PanIcones"));
     m_panIcones->setFixedHeight(25);
     colonne->addWidget(m_panIcones);
+    CreerBoutonsMode();
 
     m_document = new ImageView(centre);
     m_document->setObjectName(QStringLiteral("Document"));
@@ -89,7 +90,10 @@ TCarte::TCarte(QWidget *parent)
 
     connect(m_zoom, &QScrollBar::valueChanged, this, &TCarte::ZoomChange);
     connect(m_decalage, &QScrollBar::valueChanged, this, &TCarte::decalageChange);
+    connect(m_document, &ImageView::MousePressed, this, &TCarte::DocumentMouseDown);
     connect(m_document, &ImageView::MouseMoved, this, &TCarte::DocumentMouseMove);
+    connect(m_document, &ImageView::MouseReleased, this, &TCarte::DocumentMouseUp);
+    m_policeReperes = QFont(QStringLiteral("Arial"), 10);
 }
 
 QWidget *TCarte::CreerPanel1()
@@ -119,6 +123,7 @@ QWidget *TCarte::CreerPanel1()
     m_decalage->setSingleStep(5);
     m_decalage->setPageStep(1);
     m_decalage->setValue(0);
+    m_panelDist = CreerPanelDist(panel);
     return panel;
 }
 
@@ -179,6 +184,10 @@ void TCarte::CreerMenus()
     QAction *quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("Fermer1"));
     connect(quitter, &QAction::triggered, this, &TCarte::QuitterClick);
+
+    CreerMenuEdition();
+    CreerMenuMode();
+    CreerMenuImprimer();
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     QAction *apropos = aide->addAction(QStringLiteral("&A propos de..."));
@@ -273,6 +282,7 @@ void TCarte::decalageChange(int position)
     BitmapLayer &temporaire = m_document->Layer(CoucheTemporaire);
     temporaire.bitmap.Effacer(BlancTransparent);
     m_document->LayerChanged(CoucheTemporaire);
+    m_zoneTemporaire = QRect();
 
     const int delta = m_geometrie.ChangerDecalage(position);
     m_document->Bitmap().Rouler(delta);
@@ -284,7 +294,8 @@ void TCarte::decalageChange(int position)
         couche.bitmap.Rouler(delta);
         m_document->LayerChanged(c);
     }
-    // The GPS and trace layers are redrawn by their own owners once they hold data.
+    if (m_document->Layer(CoucheTraces).bitmap.Largeur() > 0)
+        DessinerTraces();
 }
 
 void TCarte::RedessinerCouches()
@@ -303,6 +314,9 @@ void TCarte::RedessinerCouches()
     temporaire.bitmap.Redimensionner(w, h);
     temporaire.location = QRectF(0, 0, w, h);
     m_document->LayerChanged(CoucheTemporaire);
+    m_zoneTemporaire = QRect();
+    if (m_document->Layer(CoucheTraces).bitmap.Largeur() > 0)
+        DessinerTraces();
 }
 
 bool TCarte::ChargerFond(const QString &fichier)
@@ -352,15 +366,6 @@ void TCarte::Aproposde1Click()
 void TCarte::Button3Click()
 {
     m_apropos->hide();
-}
-
-void TCarte::DocumentMouseMove(QMouseEvent *event)
-{
-    m_curseur = LirePosition(m_document->ControlToPicture(event->position()), m_geometrie,
-                             m_altitudes, m_separateurs);
-    m_labalt->setText(m_curseur.texteAltitude);
-    m_latitude->setText(m_curseur.texteLatitude);
-    m_longitude->setText(m_curseur.texteLongitude);
 }
 
 bool TCarte::eventFilter(QObject *objet, QEvent *event)

@@ -3,14 +3,21 @@
 // readouts. Its state lives in small parts (settings, grid, geometry, colours); the window wires
 // events to them.
 #include "altitudes.h"
+#include "etatTraces.h"
 #include "geometrieCarte.h"
 #include "lecturePosition.h"
 #include "parametres.h"
 #include "reglagesCarte.h"
 
+#include <QFont>
 #include <QMainWindow>
+#include <QRect>
+#include <array>
 
 class QAction;
+class QActionGroup;
+class QToolButton;
+class QPushButton;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -54,12 +61,46 @@ public:
     QLabel *LabelLongitude() const { return m_longitude; }
     QLabel *LabelAltitude() const { return m_labalt; }
     QFrame *Apropos() const { return m_apropos; }
+    QLabel *LabelDistance() const { return m_labdistance; }
+    QLabel *LabDistCumul() const { return m_labDistCumul; }
+    QWidget *PanelDist() const { return m_panelDist; }
+    QPushButton *BoutonOK() const { return m_ok; }
+    QToolButton *BLoupe() const { return m_boutonsMode[ModeZoom]; }
+    QToolButton *BoutonMode(ModeSouris mode) const { return m_boutonsMode[mode]; }
+    QAction *ActionMode(ModeSouris mode) const { return m_actionsMode[mode]; }
+    QAction *ConserverLesTraces() const { return m_conserverlestraces; }
+    // The four commands that work on the delimited zone (copies and prints of the selection).
+    const std::array<QAction *, 4> &CommandesSelection() const { return m_commandesSelection; }
+
+    const EtatTraces &Traces() const { return m_traces; }
+    const EnsemblesReperes &Reperes() const { return m_reperes; }
+    EnsemblesReperes &Reperes() { return m_reperes; }
+
+    void ChoisirMode(int tag);
+    // Redraws the kept traces and landmark sets on the trace layer.
+    void DessinerTraces();
+    // Gives the trace layer its picture if it has none yet, then redraws it.
+    void PreparerCoucheTraces();
 
     // Loads a picture file as the new background (the command without its dialog).
     bool ChargerFond(const QString &fichier);
 
+signals:
+    // A kept route starts (a new landmark set), and one of its points is kept: the landmark table
+    // shows them.
+    void TrajetConserveCommence();
+    void PointTrajetConserve(int numero, double latitude, double longitude);
+
 public slots:
     void Chargerunecartedefond1Click();
+    void ModeClick();
+    void BcurseurClick();
+    void conserverlestracesClick();
+    void Effacerlestracs1Click();
+    void Grandcercle1Click();
+    void RAZDistClick();
+    void OKClick();
+    void BLoupeClick();
     void QuitterClick();
     void Aproposde1Click();
     void Button3Click();
@@ -67,7 +108,9 @@ public slots:
 private slots:
     void ZoomChange(int position);
     void decalageChange(int position);
+    void DocumentMouseDown(QMouseEvent *event);
     void DocumentMouseMove(QMouseEvent *event);
+    void DocumentMouseUp(QMouseEvent *event);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -78,6 +121,19 @@ private:
     QFrame *CreerApropos(QWidget *parent);
     void CreerCouches();
     void PlacerFenetre();
+    void CreerBoutonsMode();
+    QWidget *CreerPanelDist(QWidget *parent);
+    void CreerMenuMode();
+    void CreerMenuEdition();
+    void CreerMenuImprimer();
+    void ActiverSelection(bool active);
+    // The rubber-band layer: cleared where something was drawn since the last clear.
+    void EffacerTemporaire();
+    void TemporaireDessine(const QRect &zone);
+    void TracerArcTemporaire(const TArcGrandCercle &arc);
+    void TracerArcTraces(const TArcGrandCercle &arc);
+    void AfficherDistance();
+    void RelacheTrajet();
 
     ParametresDemarrage m_parametres;
     Separateurs m_separateurs;
@@ -90,6 +146,10 @@ private:
     bool m_fondNBAffiche = false;
     bool m_cartePreciseAffichee = false;
     bool m_couchesCreees = false;
+    EtatTraces m_traces;
+    EnsemblesReperes m_reperes;
+    QFont m_policeReperes;
+    QRect m_zoneTemporaire;   // part of the rubber-band layer drawn since it was last cleared
 
     ImageView *m_document = nullptr;
     QWidget *m_panIcones = nullptr;
@@ -100,6 +160,14 @@ private:
     QLabel *m_longitude = nullptr;
     QLabel *m_labalt = nullptr;
     QFrame *m_apropos = nullptr;
+    QWidget *m_panelDist = nullptr;
+    QLabel *m_labDistCumul = nullptr;
+    QPushButton *m_ok = nullptr;
+    std::array<QToolButton *, 6> m_boutonsMode{};
+    std::array<QAction *, 6> m_actionsMode{};
+    QActionGroup *m_groupeModes = nullptr;
+    QAction *m_conserverlestraces = nullptr;
+    std::array<QAction *, 4> m_commandesSelection{};
 };
 
 } // namespace plako

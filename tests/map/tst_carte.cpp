@@ -1,6 +1,7 @@
 // The map window as a user meets it: start-up in a data folder, readouts under the mouse, the
 // zoom and shift bars, background loading and the About panel.
 #include "couchesCarte.h"
+#include "fixtureCarte.h"
 #include "delimCarte.h"
 #include "imageView.h"
 
@@ -16,76 +17,27 @@
 
 using namespace plako;
 
-namespace {
 
-// Answers the next modal message box with OK and keeps its text.
-class RepondeurBoite : public QObject {
-public:
-    RepondeurBoite()
-    {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this] {
-            if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_texte = boite->text();
-                boite->accept();
-                m_minuteur.stop();
-            }
-        });
-        m_minuteur.start();
-    }
-    QString Texte() const { return m_texte; }
-
-private:
-    QTimer m_minuteur;
-    QString m_texte;
-};
-
-// A 360 x 180 background whose colour encodes the column, so rolls can be followed.
-QImage FondDeTest(int largeur, int hauteur)
-{
-    QImage image(largeur, hauteur, QImage::Format_ARGB32);
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x)
-            image.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
-    return image;
-}
-
-void EcrireGrille(const QString &chemin)
-{
-    // Every cell 0 but two: -5 m at the first cell read (90 N, 180 W), 7 m at (0, 0).
-    QByteArray octets(2161 * 1081 * 2, 0);
-    const qint16 bas = -5;
-    memcpy(octets.data(), &bas, 2);
-    const qsizetype centre = (qsizetype(540) * 2161 + 1080) * 2;
-    octets[centre] = 7;
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-} // namespace
 
 class TestCarte : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dossier->isValid());
-        QVERIFY(QDir::setCurrent(m_dossier->path()));
-    }
+    void init() { m_dossier = std::make_unique<DossierCarte>(); }
 
-    void cleanup() { m_carte.reset(); }
+    void cleanup()
+    {
+        m_carte.reset();
+        m_dossier.reset();
+    }
 
     void demarrageLitConfigGrilleEtFond()
     {
-        PreparerDossier();
         Demarrer();
         QCOMPARE(m_carte->Geometrie().Largeur(), 360);
         QCOMPARE(m_carte->Geometrie().Hauteur(), 180);
         QCOMPARE(m_carte->Parametres().fichierFondCouleur,
-                 m_dossier->path() + QStringLiteral("/fond.png"));
+                 m_dossier->Chemin(QStringLiteral("fond.png")));
         QCOMPARE(m_carte->LabelAltitude()->text(), QStringLiteral("mini : -5 ; maxi : 7"));
         // Fitted view: the picture's width fills the view less 1 % of a pixel per picture pixel.
         const int largeurVue = m_carte->Document()->maximumViewportSize().width();
@@ -100,6 +52,7 @@ private slots:
     void fondManquantTermine()
     {
         // No config.pks: the default background name is looked for and is missing.
+        QFile::remove(m_dossier->Chemin(QStringLiteral("config.pks")));
         m_carte = std::make_unique<TCarte>();
         m_carte->show();
         RepondeurBoite repondeur;
@@ -110,7 +63,6 @@ private slots:
 
     void lectureSousLaSouris()
     {
-        PreparerDossier();
         Demarrer();
         ImageView *vue = m_carte->Document();
         // The control point over picture pixel (180, 90), the origin, carrying 7 m.
@@ -126,7 +78,6 @@ private slots:
 
     void decalageAllerRetourRestaureLImage()
     {
-        PreparerDossier();
         Demarrer();
         const QImage avant = m_carte->Document()->Bitmap().Image().copy();
         m_carte->Decalage()->setValue(-180);
@@ -141,10 +92,9 @@ private slots:
 
     void nouveauFondSuitLeDecalage()
     {
-        PreparerDossier();
         Demarrer();
         m_carte->Decalage()->setValue(90);
-        const QString chemin = m_dossier->filePath(QStringLiteral("autre.png"));
+        const QString chemin = m_dossier->Chemin(QStringLiteral("autre.png"));
         QVERIFY(FondDeTest(720, 360).save(chemin));
         QVERIFY(m_carte->ChargerFond(chemin));
         QCOMPARE(m_carte->Geometrie().Largeur(), 720);
@@ -166,9 +116,8 @@ private slots:
     {
         QFETCH(QString, nom);
         QFETCH(QByteArray, contenu);
-        PreparerDossier();
         Demarrer();
-        const QString chemin = m_dossier->filePath(nom);
+        const QString chemin = m_dossier->Chemin(nom);
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenu);
@@ -183,7 +132,6 @@ private slots:
 
     void redimensionnementRemetLeZoomAjuste()
     {
-        PreparerDossier();
         Demarrer();
         m_carte->Zoom()->setValue(m_carte->Zoom()->maximum());
         QCOMPARE(m_carte->Document()->Scale(), std::exp(m_carte->Zoom()->maximum() / 100.0));
@@ -194,7 +142,6 @@ private slots:
 
     void panneauAPropos()
     {
-        PreparerDossier();
         Demarrer();
         auto *action = m_carte->findChild<QAction *>(QStringLiteral("Aproposde1"));
         QVERIFY(action);
@@ -206,26 +153,13 @@ private slots:
     }
 
 private:
-    void PreparerDossier()
-    {
-        QVERIFY(FondDeTest(360, 180).save(m_dossier->filePath(QStringLiteral("fond.png"))));
-        EcrireGrille(m_dossier->filePath(QStringLiteral("etopo10.bil")));
-        QFile config(m_dossier->filePath(QStringLiteral("config.pks")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("fond.png\r\nnb.png\r\nfond.png\r\nnb.png\r\ntable2.txt\r\ns.fse\r\n"
-                     "volcans.fvo\r\netopo10.bil\r\nPop9515.tdp\r\n");
-    }
-
     void Demarrer()
     {
-        m_carte = std::make_unique<TCarte>();
-        m_carte->resize(800, 600);
-        m_carte->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_carte.get()));
-        QVERIFY(m_carte->FormCreate());
+        m_carte = m_dossier->Demarrer();
+        QVERIFY(m_carte);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dossier;
+    std::unique_ptr<DossierCarte> m_dossier;
     std::unique_ptr<TCarte> m_carte;
 };
 

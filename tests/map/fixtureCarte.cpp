@@ -1,0 +1,70 @@
+#include "fixtureCarte.h"
+
+#include "delimCarte.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+RepondeurBoite::RepondeurBoite(int bouton)
+{
+    m_minuteur.setInterval(10);
+    connect(&m_minuteur, &QTimer::timeout, this, [this, bouton] {
+        if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            m_texte = boite->text();
+            if (QAbstractButton *b = boite->button(QMessageBox::StandardButton(bouton)))
+                b->click();
+            else
+                boite->accept();
+            m_minuteur.stop();
+        }
+    });
+    m_minuteur.start();
+}
+
+QImage FondDeTest(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_ARGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
+    return image;
+}
+
+DossierCarte::DossierCarte()
+{
+    QDir::setCurrent(m_dossier.path());
+    FondDeTest(360, 180).save(Chemin(QStringLiteral("fond.png")));
+
+    // Every cell 0 but two: -5 m at the first cell read (90 N, 180 W), 7 m at (0, 0).
+    QByteArray octets(2161 * 1081 * 2, 0);
+    octets[0] = char(0xFB);
+    octets[1] = char(0xFF);
+    octets[(qsizetype(540) * 2161 + 1080) * 2] = 7;
+    QFile grille(Chemin(QStringLiteral("etopo10.bil")));
+    if (grille.open(QIODevice::WriteOnly))
+        grille.write(octets);
+
+    QFile config(Chemin(QStringLiteral("config.pks")));
+    if (config.open(QIODevice::WriteOnly))
+        config.write("fond.png\r\nnb.png\r\nfond.png\r\nnb.png\r\ntable2.txt\r\ns.fse\r\n"
+                     "volcans.fvo\r\netopo10.bil\r\nPop9515.tdp\r\n");
+}
+
+QString DossierCarte::Chemin(const QString &nom) const
+{
+    return m_dossier.filePath(nom);
+}
+
+std::unique_ptr<plako::TCarte> DossierCarte::Demarrer() const
+{
+    auto carte = std::make_unique<plako::TCarte>();
+    carte->resize(800, 600);
+    carte->show();
+    if (!QTest::qWaitForWindowExposed(carte.get()) || !carte->FormCreate())
+        return nullptr;
+    return carte;
+}

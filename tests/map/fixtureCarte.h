@@ -1,0 +1,40 @@
+#pragma once
+// A small data folder for the map window (a 360 x 180 background whose colour encodes the
+// column, a grid with two known cells, config.pks naming them), and an answerer for the
+// window's modal message boxes.
+#include <QObject>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+class QMessageBox;
+
+namespace plako {
+class TCarte;
+}
+
+class RepondeurBoite : public QObject {
+public:
+    // Answers the next modal message box with `bouton` (OK by default) and keeps its text.
+    explicit RepondeurBoite(int bouton = 0x00000400 /* QMessageBox::Ok */);
+    QString Texte() const { return m_texte; }
+
+private:
+    QTimer m_minuteur;
+    QString m_texte;
+};
+
+QImage FondDeTest(int largeur, int hauteur);
+
+class DossierCarte {
+public:
+    DossierCarte();   // creates the folder, its files, and makes it the working folder
+    QString Chemin(const QString &nom) const;
+    // A map window started in the folder, shown at 800 x 600.
+    std::unique_ptr<plako::TCarte> Demarrer() const;
+
+private:
+    QTemporaryDir m_dossier;
+};

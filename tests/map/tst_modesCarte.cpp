@@ -1,0 +1,208 @@
+// Mouse work on the real map window: distances while dragging, zones, routes, kept arcs and the
+// erase commands, driven with mouse events as a user does.
+#include "couchesCarte.h"
+#include "delimCarte.h"
+#include "fixtureCarte.h"
+#include "geodesie.h"
+#include "imageView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace plako;
+
+class TestModesCarte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<DossierCarte>();
+        m_carte = m_dossier->Demarrer();
+        QVERIFY(m_carte);
+    }
+
+    void cleanup()
+    {
+        m_carte.reset();
+        m_dossier.reset();
+    }
+
+    void consultationMesureUneDistance()
+    {
+        const QPoint a = Controle(48.9, 2.3);
+        const QPoint b = Controle(40.7, -74.0);
+        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(Vue(), b);
+        const QString attendu = QStringLiteral("distance : %1 km").arg(DistanceEntre(a, b));
+        QCOMPARE(m_carte->LabelDistance()->text(), attendu);
+        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+        QCOMPARE(m_carte->LabelDistance()->text(), attendu);
+        // Nothing is kept.
+        QCOMPARE(m_carte->Document()->Layer(CoucheTraces).bitmap.Largeur(), 0);
+        QVERIFY(m_carte->Traces().GrandsCercles.isEmpty());
+    }
+
+    void zoneTroisPixelsEtCommandes_data()
+    {
+        QTest::addColumn<double>("latFin");
+        QTest::addColumn<bool>("loupe");
+        QTest::newRow("50 x 60 degres") << 60.0 << true;
+        QTest::newRow("40 x 60 degres") << 50.0 << false;
+    }
+
+    void zoneTroisPixelsEtCommandes()
+    {
+        QFETCH(double, latFin);
+        QFETCH(bool, loupe);
+        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        QCOMPARE(m_carte->windowTitle(), QStringLiteral("Délimiter une zone sur la carte"));
+        for (QAction *a : m_carte->CommandesSelection())
+            QVERIFY(!a->isEnabled());
+
+        const QPoint a = Controle(10, 20);
+        const QPoint b = Controle(latFin, 80);
+        Approcher(a);
+        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(Vue(), b);
+        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+
+        const QPoint debut = m_carte->Document()->ControlToPicture(a);
+        const QPoint fin = m_carte->Document()->ControlToPicture(b);
+        const Bitmap32 &temporaire = m_carte->Document()->Layer(CoucheTemporaire).bitmap;
+        const QRect cadre = RectEntre(debut, fin);
+        for (const QPoint &coin : {cadre.topLeft(), cadre.topLeft() + QPoint(-1, -1),
+                                   cadre.topLeft() + QPoint(1, 1), cadre.bottomRight()})
+            QCOMPARE(temporaire.Pixel(coin.x(), coin.y()), 0xFFFFFFFFu);
+        QCOMPARE(temporaire.Pixel(cadre.center().x(), cadre.center().y()), BlancTransparent);
+        for (QAction *c : m_carte->CommandesSelection())
+            QVERIFY(c->isEnabled());
+        QCOMPARE(m_carte->BLoupe()->isVisibleTo(m_carte.get()), loupe);
+        QCOMPARE(m_carte->Traces().BorneLatB, 10);
+        QCOMPARE(m_carte->Traces().BorneLongA, 20);
+    }
+
+    void loupeMontreLaZone()
+    {
+        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        const QPoint a = Controle(10, 20);
+        const QPoint b = Controle(60, 80);
+        Approcher(a);
+        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(Vue(), b);
+        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+        const double ajustee = m_carte->Document()->Scale();
+        QTest::mouseClick(m_carte->BLoupe(), Qt::LeftButton);
+        QVERIFY(!m_carte->BLoupe()->isVisibleTo(m_carte.get()));
+        // The zone's centre (50 E) moves to the middle of the picture.
+        QCOMPARE(m_carte->Decalage()->value(), -50);
+        QVERIFY(m_carte->Document()->Scale() > 2 * ajustee);
+        // Both corners of the zone are inside the view.
+        const QRect vue = m_carte->Document()->viewport()->rect();
+        QVERIFY(vue.contains(Controle(10, 20)));
+        QVERIFY(vue.contains(Controle(60, 80)));
+    }
+
+    void trajetDeTroisClicsConserve()
+    {
+        m_carte->ConserverLesTraces()->trigger();
+        QTest::mouseClick(m_carte->BoutonMode(ModeTrajet), Qt::LeftButton);
+        QVERIFY(m_carte->PanelDist()->isVisible());
+        const QPoint a = Controle(48.9, 2.3);
+        const QPoint b = Controle(40.4, -3.7);
+        const QPoint c = Controle(41.9, 12.5);
+        for (const QPoint &p : {a, b, c})
+            QTest::mouseClick(Vue(), Qt::LeftButton, {}, p);
+        const qint64 total = DistanceEntre(a, b) + DistanceEntre(b, c);
+        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("%1 km").arg(total));
+        QVERIFY(m_carte->Traces().TrajetEnCours);
+
+        const EnsemblesReperes &reperes = m_carte->Reperes();
+        QCOMPARE(reperes.Reperes.size(), 1);
+        QCOMPARE(reperes.Reperes[0].size(), 3);
+        for (const TRepere &r : reperes.Reperes[0])
+            QCOMPARE(r.Code, QStringLiteral("O"));
+        QVERIFY(reperes.ReperesRelies[0] && reperes.ReperesGrandCercle[0]);
+
+        // A right press ends the route; the next left click starts another from itself.
+        QTest::mouseClick(Vue(), Qt::RightButton, {}, c);
+        QVERIFY(!m_carte->Traces().TrajetEnCours);
+        QTest::mouseClick(Vue(), Qt::LeftButton, {}, a);
+        QVERIFY(m_carte->Traces().TrajetEnCours);
+        QCOMPARE(m_carte->Reperes().Reperes.size(), 2);
+
+        // Erasing asks first: Cancel keeps everything, OK removes the sets.
+        {
+            RepondeurBoite non(QMessageBox::Cancel);
+            m_carte->findChild<QAction *>(QStringLiteral("Effacerlestracs1"))->trigger();
+            QCOMPARE(non.Texte(), QStringLiteral("Atention, les repères seront perdus"));
+        }
+        QCOMPARE(m_carte->Reperes().Reperes.size(), 2);
+        {
+            RepondeurBoite oui(QMessageBox::Ok);
+            m_carte->findChild<QAction *>(QStringLiteral("Effacerlestracs1"))->trigger();
+        }
+        QVERIFY(m_carte->Reperes().Vide());
+        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("0 km"));
+    }
+
+    void arcConserveEtDernierEfface()
+    {
+        m_carte->ActionMode(ModeGrandCercle)->trigger();
+        m_carte->ConserverLesTraces()->trigger();
+        for (int i = 0; i < 2; ++i) {
+            QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(45, -10));
+            QTest::mouseMove(Vue(), Controle(45, -170 + 20 * i));
+            QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(45, -170 + 20 * i));
+        }
+        QCOMPARE(m_carte->Traces().GrandsCercles.size(), 2);
+        const Bitmap32 &traces = m_carte->Document()->Layer(CoucheTraces).bitmap;
+        QCOMPARE(traces.Largeur(), 360);
+        // The first arc reaches 80 N at 90 W; the second does not.
+        QCOMPARE(traces.Pixel(90, 10), 0xFFFFFFFFu);
+        m_carte->findChild<QAction *>(QStringLiteral("Grandcercle1"))->trigger();
+        QCOMPARE(m_carte->Traces().GrandsCercles.size(), 1);
+        // A shift redraws the kept arc at its new place.
+        m_carte->Decalage()->setValue(10);
+        QCOMPARE(traces.Pixel(100, 10), 0xFFFFFFFFu);
+    }
+
+private:
+    // The user's mouse comes to the point before pressing there.
+    void Approcher(QPoint p)
+    {
+        QTest::mouseMove(Vue(), p + QPoint(3, 3));
+        QTest::mouseMove(Vue(), p);
+    }
+
+    QWidget *Vue() const { return m_carte->Document()->viewport(); }
+
+    QPoint Controle(double latitude, double longitude) const
+    {
+        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
+        const QPointF o = m_carte->Document()->Offset();
+        const double s = m_carte->Document()->Scale();
+        return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
+    }
+
+    qint64 DistanceEntre(QPoint a, QPoint b) const
+    {
+        const GeometrieCarte &g = m_carte->Geometrie();
+        const QPoint pa = m_carte->Document()->ControlToPicture(a);
+        const QPoint pb = m_carte->Document()->ControlToPicture(b);
+        const PointGeo ga = g.PixelVersGeo(pa.x(), pa.y());
+        const PointGeo gb = g.PixelVersGeo(pb.x(), pb.y());
+        return DistanceKm(ga.latitude, ga.longitude, gb.latitude, gb.longitude);
+    }
+
+    std::unique_ptr<DossierCarte> m_dossier;
+    std::unique_ptr<TCarte> m_carte;
+};
+
+QTEST_MAIN(TestModesCarte)
+#include "tst_modesCarte.moc"

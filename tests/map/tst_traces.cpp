@@ -1,0 +1,166 @@
+// Lines, great-circle arcs, the zone frame, label placement and the redraw of kept traces, checked
+// against pixels computed by hand on a 360 x 180 map (one pixel per degree).
+#include "etatTraces.h"
+#include "reglagesCarte.h"
+#include "traces.h"
+
+#include <QtTest>
+
+using namespace plako;
+
+namespace {
+
+QVector<QPoint> PixelsEncres(const Bitmap32 &b)
+{
+    QVector<QPoint> points;
+    for (int y = 0; y < b.Hauteur(); ++y)
+        for (int x = 0; x < b.Largeur(); ++x)
+            if (Alpha(b.Pixel(x, y)) != 0)
+                points.append(QPoint(x, y));
+    return points;
+}
+
+GeometrieCarte Carte360()
+{
+    GeometrieCarte g;
+    g.DefinirTaille(360, 180);
+    return g;
+}
+
+} // namespace
+
+class TestTraces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ligneDernierPixel()
+    {
+        Bitmap32 b(20, 20);
+        TracerLigne(b, {2, 3}, {12, 3}, 0xFF000000, false);
+        QCOMPARE(PixelsEncres(b).size(), 10);
+        QCOMPARE(b.Pixel(12, 3), BlancTransparent);
+        TracerLigne(b, {2, 5}, {9, 12}, 0xFF000000, true);
+        QCOMPARE(b.Pixel(9, 12), 0xFF000000u);
+        // Clipped: a line leaving the bitmap writes nothing outside and does not fail.
+        TracerLigne(b, {-30, -30}, {40, 40}, 0xFF000000, true);
+        QCOMPARE(b.Pixel(19, 19), 0xFF000000u);
+    }
+
+    void arcEquateurDroit()
+    {
+        Bitmap32 b(360, 180);
+        const GeometrieCarte g = Carte360();
+        TracerArc({0, -60, 0, 60}, 0xFFFFFFFF, b, g);
+        const QVector<QPoint> points = PixelsEncres(b);
+        QCOMPARE(points.size(), 120);   // x = 120 .. 239, the end excluded
+        for (const QPoint &p : points)
+            QCOMPARE(p.y(), 90);
+    }
+
+    void arcHauteLatitudeVersLePole()
+    {
+        Bitmap32 b(360, 180);
+        const GeometrieCarte g = Carte360();
+        TracerArc({45, -10, 45, -170}, 0xFFFFFFFF, b, g);
+        // Both ends at y = 45; the circle's vertex at 90 W has tan(lat) = tan 45 / cos 80, lat
+        // 80.15, so y = round(90 - 80.15) = 10 in column 90.
+        QVERIFY(Alpha(b.Pixel(90, 10)));
+        for (const QPoint &p : PixelsEncres(b))
+            QVERIFY2(p.y() <= 45, "the arc bends towards the pole");
+        QVERIFY(Alpha(b.Pixel(10, 45)));
+        QVERIFY(Alpha(b.Pixel(170, 45)));
+    }
+
+    void arcCasDroits_data()
+    {
+        QTest::addColumn<double>("lat1");
+        QTest::addColumn<double>("long1");
+        QTest::addColumn<double>("lat2");
+        QTest::addColumn<double>("long2");
+        QTest::addColumn<QPoint>("debut");
+        QTest::addColumn<QPoint>("finExclue");
+        // The end above 89 degrees: vertical at the other end's column.
+        QTest::newRow("depart au pole") << 89.5 << 10.0 << 30.0 << 50.0 << QPoint(230, 0) << QPoint(230, 60);
+        QTest::newRow("arrivee au pole") << 30.0 << 50.0 << -89.6 << 10.0 << QPoint(230, 60) << QPoint(230, 180);
+        // Ends less than 15 pixels apart: a straight line.
+        QTest::newRow("court") << 40.0 << 0.0 << 60.0 << 14.0 << QPoint(180, 50) << QPoint(194, 30);
+    }
+
+    void arcCasDroits()
+    {
+        QFETCH(double, lat1);
+        QFETCH(double, long1);
+        QFETCH(double, lat2);
+        QFETCH(double, long2);
+        QFETCH(QPoint, debut);
+        QFETCH(QPoint, finExclue);
+        Bitmap32 b(360, 181);
+        TracerArc({lat1, long1, lat2, long2}, 0xFFFFFFFF, b, Carte360());
+        Bitmap32 attendu(360, 181);
+        TracerLigne(attendu, debut, finExclue, 0xFFFFFFFF, false);
+        QCOMPARE(b.Image(), attendu.Image());
+    }
+
+    void cadreTroisPixels()
+    {
+        Bitmap32 b(40, 30);
+        TracerCadreEpais(b, {20, 15}, {10, 10}, 0xFFFFFFFF);
+        // Outlines of 9..21 x 9..16, 10..20 x 10..15 and 11..19 x 11..14: 38 + 30 + 22 pixels.
+        QCOMPARE(PixelsEncres(b).size(), 90);
+        QVERIFY(Alpha(b.Pixel(9, 9)));
+        QVERIFY(Alpha(b.Pixel(21, 16)));
+        QVERIFY(Alpha(b.Pixel(19, 14)));
+        QCOMPARE(b.Pixel(15, 12), BlancTransparent);
+    }
+
+    void etiquettes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QPoint>("coin");
+        // Point (100, 50), text 30 x 12.
+        QTest::newRow("S") << "S" << QPoint(85, 54);
+        QTest::newRow("O") << "O" << QPoint(66, 44);
+        QTest::newRow("N") << "N" << QPoint(85, 34);
+        QTest::newRow("E") << "E" << QPoint(104, 44);
+        QTest::newRow("P") << "P" << QPoint(100, 50);
+    }
+
+    void etiquettes()
+    {
+        QFETCH(QString, code);
+        QTEST(PositionEtiquette(code, {100, 50}, 30, 12), "coin");
+    }
+
+    void dessinerTraces()
+    {
+        Bitmap32 couche(360, 180);
+        couche.Effacer(0xFF123456);   // anything left from before goes
+        EnsemblesReperes reperes;
+        reperes.AjouterEnsemble(false, false);
+        reperes.Reperes[0].append({QString(), 10, 20, QStringLiteral("O")});
+        reperes.Reperes[0].append({QString(), -30, -40, QStringLiteral("P")});
+        ReglagesCarte reglages;
+        reglages.couleurReperes = 0xFF0000FF;
+        reglages.couleurArc = 0xFF00FF00;
+        DessinerTraces(couche, Carte360(), reperes, {{0, -60, 0, 60}}, reglages, QFont());
+        // The "O" point is drawn thick at (200, 80); the "P" point (140, 120) has no dot.
+        QCOMPARE(couche.Pixel(200, 80), 0xFF0000FFu);
+        QCOMPARE(couche.Pixel(201, 81), 0xFF0000FFu);
+        QCOMPARE(couche.Pixel(140, 120), NoirTransparent);
+        QCOMPARE(couche.Pixel(150, 90), 0xFF00FF00u);
+        QCOMPARE(couche.Pixel(5, 5), NoirTransparent);
+    }
+
+    void echelleZone()
+    {
+        // Fitted scale 2, view twice as wide as high, a degree of margin on each span: a zone of
+        // 59 x 89 degrees is limited by its height (360 x 0.5 / 60 = 3), a zone of 20 x 119 by
+        // its width (360 / 120 = 3).
+        QCOMPARE(EchelleZone(59, 89, 0.5, 2.0, 40.0), 6.0);
+        QCOMPARE(EchelleZone(20, 119, 0.5, 2.0, 40.0), 6.0);
+        QCOMPARE(EchelleZone(1, 1, 0.5, 2.0, 40.0), 40.0);
+    }
+};
+
+QTEST_MAIN(TestTraces)
+#include "tst_traces.moc"
