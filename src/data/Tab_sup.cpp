@@ -78,8 +78,7 @@ TTableau_reperes::TTableau_reperes(QWidget *parent) : QWidget(parent, Qt::Window
     m_tableau->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_tableau->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_tableau->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                               | QAbstractItemView::AnyKeyPressed
-                               | QAbstractItemView::SelectedClicked);
+                               | QAbstractItemView::AnyKeyPressed);
     m_delegue = new DelegueReperes(this);
     m_tableau->setItemDelegate(m_delegue);
     m_tableau->installEventFilter(this);
@@ -289,11 +288,19 @@ void TTableau_reperes::AjusterTaille()
                        + 40;   // title bar and window frame
     const int room = std::max(4 * m_tableau->verticalHeader()->defaultSectionSize(),
                               place.height() - autour);
-    if (hauteur > room) {
+    // The scroll bars are decided here, not left to the view: a grid that fits shows none.
+    const bool defileVertical = hauteur > room;
+    if (defileVertical) {
         hauteur = room;
         largeur += m_tableau->verticalScrollBar()->sizeHint().width();
     }
-    largeur = std::min(largeur, place.width() - marges.left() - marges.right());
+    const int largeurMax = place.width() - marges.left() - marges.right();
+    const bool defileHorizontal = largeur > largeurMax;
+    largeur = std::min(largeur, largeurMax);
+    m_tableau->setVerticalScrollBarPolicy(defileVertical ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    m_tableau->setHorizontalScrollBarPolicy(defileHorizontal ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
     m_tableau->setFixedSize(largeur, hauteur);
     layout()->activate();
 }
@@ -311,15 +318,16 @@ bool TTableau_reperes::TableauKeyPress(QKeyEvent *touche, QWidget *editeur)
     const int ligne = m_tableau->currentRow();
     const int colonne = m_tableau->currentColumn();
     const int derniere = m_tableau->rowCount() - 1;
-    if (ligne < 0 || ligne != derniere)
-        return false;
-
     const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    // Enter ends the typing in a cell at once, so the grid holds the text when the key is done.
+    if (entree && editeur) {
+        emit m_delegue->commitData(editeur);
+        emit m_delegue->closeEditor(editeur, QAbstractItemDelegate::NoHint);
+    }
+    if (ligne < 0 || ligne != derniere)
+        return entree && editeur;
+
     if (entree && colonne == m_tableau->columnCount() - 1) {
-        if (editeur) {
-            emit m_delegue->commitData(editeur);
-            emit m_delegue->closeEditor(editeur, QAbstractItemDelegate::NoHint);
-        }
         m_tableau->insertRow(derniere + 1);
         for (int c = 0; c < m_tableau->columnCount(); ++c)
             m_tableau->setItem(derniere + 1, c, new QTableWidgetItem());
@@ -327,6 +335,8 @@ bool TTableau_reperes::TableauKeyPress(QKeyEvent *touche, QWidget *editeur)
         AjusterTaille();
         return true;
     }
+    if (entree && editeur)
+        return true;
 
     // The only data row stays: the grid always keeps a cell to type in.
     if (touche->key() == Qt::Key_Backspace && colonne == 0 && derniere > 0) {
