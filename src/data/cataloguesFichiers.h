@@ -9,7 +9,7 @@ template <typename Lecture>
 ResultatFichier LireFichier(const QString &nom, Lecture &&lire)
 {
     QFile fichier(nom);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ResultatFichier::Echec(fichier.errorString());
     ResultatFichier r = lire(fichier);
     if (!r.ok && r.ligne > 0)

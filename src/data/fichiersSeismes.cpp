@@ -46,6 +46,9 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
                                      std::vector<TSeisme> &seismes, bool *enteteTrouve)
 {
     seismes.clear();
+    // An export line holds at least the 54 characters of its fields.
+    if (!source.isSequential())
+        seismes.reserve(static_cast<std::size_t>(std::clamp<qint64>((source.size() - source.pos()) / 56, 0, MaxSeismes)));
     LecteurLignes lecteur(source);
     bool entete = false;
     while (!lecteur.Fin()) {

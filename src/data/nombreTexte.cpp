@@ -1,6 +1,7 @@
 #include "nombreTexte.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace plako {
 
@@ -16,10 +17,55 @@ bool Chiffre(char c)
     return c >= '0' && c <= '9';
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double PuissancesExactes[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of the catalogues: blanks, a sign, at most 15 digits around one decimal mark,
+// blanks, and no exponent. Then mantissa / 10^k with both exact gives the correctly rounded
+// value in one division. Anything else (nullopt) goes the general way.
+std::optional<double> ConversionRapide(const char *p, const char *fin, char decimal, char autre)
+{
+    while (p < fin && *p == ' ')
+        ++p;
+    while (fin > p && fin[-1] == ' ')
+        --fin;
+    bool negatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        negatif = *p == '-';
+        ++p;
+    }
+    std::uint64_t mantisse = 0;
+    int chiffres = 0;
+    int decimales = -1;   // -1: no mark yet
+    for (; p < fin; ++p) {
+        const char c = *p;
+        if (Chiffre(c)) {
+            mantisse = mantisse * 10 + std::uint64_t(c - '0');
+            ++chiffres;
+            if (decimales >= 0)
+                ++decimales;
+        } else if (decimales < 0 && c != '\0' && (c == decimal || c == autre)) {
+            decimales = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (chiffres == 0 || chiffres > 15)
+        return std::nullopt;
+    const double v = static_cast<double>(mantisse) / PuissancesExactes[decimales > 0 ? decimales : 0];
+    return negatif ? -v : v;
+}
+
 } // namespace
 
 std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps)
 {
+    if (texte.size() <= 32) {
+        if (const auto v = ConversionRapide(texte.data(), texte.data() + texte.size(),
+                                            Latin1(seps.decimal), Latin1(seps.autre)))
+            return v;
+    }
     qsizetype debut = 0;
     qsizetype fin = texte.size();
     while (debut < fin && texte[debut] == ' ')

@@ -2,6 +2,7 @@
 
 #include "arrondi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plako {
@@ -14,6 +15,38 @@ bool PositionDessinable(double latitude, double longitude)
 {
     return std::fabs(latitude) < 1e6 && std::fabs(longitude) < 1e6;   // false for NaN
 }
+
+// TracerPoint with the bitmap's rows taken once: the layer receives up to millions of points, and
+// a call per pixel would cost more than the writes themselves. Same rule: a plain write, clipped,
+// the eight neighbours too when epais.
+class Traceur {
+public:
+    explicit Traceur(Bitmap32 &b)
+        : m_base(b.Vide() ? nullptr : b.Ligne(0)), m_pas(b.Vide() ? 0 : b.Image().bytesPerLine() / 4),
+          m_largeur(b.Largeur()), m_hauteur(b.Hauteur())
+    {
+    }
+
+    void Point(int x, int y, bool epais, TColor32 couleur) const
+    {
+        const int r = epais ? 1 : 0;
+        if (x + r < 0 || y + r < 0 || x - r >= m_largeur || y - r >= m_hauteur)
+            return;
+        const int x0 = std::max(x - r, 0), x1 = std::min(x + r, m_largeur - 1);
+        const int y0 = std::max(y - r, 0), y1 = std::min(y + r, m_hauteur - 1);
+        for (int yy = y0; yy <= y1; ++yy) {
+            TColor32 *ligne = m_base + static_cast<qsizetype>(yy) * m_pas;
+            for (int xx = x0; xx <= x1; ++xx)
+                ligne[xx] = couleur;
+        }
+    }
+
+private:
+    TColor32 *m_base;
+    qsizetype m_pas;
+    int m_largeur;
+    int m_hauteur;
+};
 
 } // namespace
 
@@ -62,6 +95,7 @@ void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
                      const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
 {
     couche.Effacer(NoirTransparent);
+    const Traceur traceur(couche);
     const float magnitudeMini = static_cast<float>(reglages.magnitudeMini);
     // The colour depends on the depth only: keep the last one, events often share depths.
     float derniereProfondeur = std::nanf("");
@@ -74,7 +108,7 @@ void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
             derniereProfondeur = s.Profondeur;
         }
         const QPoint p = geometrie.GeoVersPixel(s.Latitude, s.Longitude);
-        TracerPoint(couche, p.x(), p.y(), reglages.pointsEpais, couleur);
+        traceur.Point(p.x(), p.y(), reglages.pointsEpais, couleur);
     }
 }
 
@@ -82,11 +116,12 @@ void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans,
                      const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
 {
     couche.Effacer(NoirTransparent);
+    const Traceur traceur(couche);
     for (const TVolcan &v : volcans) {
         if (!PositionDessinable(v.Latitude, v.Longitude))
             continue;
         const QPoint p = geometrie.GeoVersPixel(v.Latitude, v.Longitude);
-        TracerPoint(couche, p.x(), p.y(), reglages.pointsEpais, CouleurVolcan(v.TypeVolcan, reglages));
+        traceur.Point(p.x(), p.y(), reglages.pointsEpais, CouleurVolcan(v.TypeVolcan, reglages));
     }
 }
 

@@ -54,6 +54,8 @@ private slots:
         // A 250-character line stops before its LF, which then ends an empty line.
         QTest::newRow("250 caracteres puis LF")
             << QByteArray(250, 'x') + "\ny" << L{QByteArray(250, 'x'), "", "y"};
+        QTest::newRow("250 caracteres puis CR final")
+            << QByteArray(250, 'x') + "\r" << L{QByteArray(250, 'x'), ""};
         QTest::newRow("251 caracteres")
             << QByteArray(251, 'x') << L{QByteArray(250, 'x'), "x"};
         QTest::newRow("CR ne compte pas dans les 250")
