@@ -24,36 +24,35 @@ constexpr double PuissancesExactes[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7
 // The common case of the catalogues: blanks, a sign, at most 15 digits around one decimal mark,
 // blanks, and no exponent. Then mantissa / 10^k with both exact gives the correctly rounded
 // value in one division. Anything else (nullopt) goes the general way.
-std::optional<double> ConversionRapide(const char *p, const char *fin, char decimal, char autre)
+std::optional<double> ConversionRapide(const char *debut, const char *fin, char decimal, char autre)
 {
-    while (p < fin && *p == ' ')
+    const auto *p = reinterpret_cast<const unsigned char *>(debut);
+    const auto *const bout = reinterpret_cast<const unsigned char *>(fin);
+    while (p < bout && *p == ' ')
         ++p;
-    while (fin > p && fin[-1] == ' ')
-        --fin;
     bool negatif = false;
-    if (p < fin && (*p == '+' || *p == '-')) {
+    if (p < bout && (*p == '+' || *p == '-')) {
         negatif = *p == '-';
         ++p;
     }
     std::uint64_t mantisse = 0;
-    int chiffres = 0;
-    int decimales = -1;   // -1: no mark yet
-    for (; p < fin; ++p) {
-        const char c = *p;
-        if (Chiffre(c)) {
-            mantisse = mantisse * 10 + std::uint64_t(c - '0');
-            ++chiffres;
-            if (decimales >= 0)
-                ++decimales;
-        } else if (decimales < 0 && c != '\0' && (c == decimal || c == autre)) {
-            decimales = 0;
-        } else {
-            return std::nullopt;
-        }
+    const unsigned char *const chiffresDebut = p;
+    while (p < bout && unsigned(*p - '0') <= 9)
+        mantisse = mantisse * 10 + unsigned(*p++ - '0');
+    qsizetype chiffres = p - chiffresDebut;
+    qsizetype decimales = 0;
+    if (p < bout && *p != 0 && (*p == static_cast<unsigned char>(decimal) || *p == static_cast<unsigned char>(autre))) {
+        const unsigned char *const decimalesDebut = ++p;
+        while (p < bout && unsigned(*p - '0') <= 9)
+            mantisse = mantisse * 10 + unsigned(*p++ - '0');
+        decimales = p - decimalesDebut;
+        chiffres += decimales;
     }
-    if (chiffres == 0 || chiffres > 15)
+    while (p < bout && *p == ' ')
+        ++p;
+    if (p != bout || chiffres == 0 || chiffres > 15)
         return std::nullopt;
-    const double v = static_cast<double>(mantisse) / PuissancesExactes[decimales > 0 ? decimales : 0];
+    const double v = static_cast<double>(mantisse) / PuissancesExactes[decimales];
     return negatif ? -v : v;
 }
 
