@@ -5,6 +5,7 @@
 #include "remplissage.h"
 #include "texteBalise.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -152,6 +153,8 @@ bool TDessin::Dessiner(Bitmap32 &cible, int origineX, int origineY, double echel
             TracerCercle(cible, px(X3), py(Y3), VersPixel(Rayon * echelle), w, c, tirets, Remplissage);
             break;
         case DessinTexte: {
+            if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+                return false;   // fonts need the GUI application
             const int x = px(X3);
             const int y = py(Y3);
             const double points = std::nearbyint(TailleFonte * echelle);

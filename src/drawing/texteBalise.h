@@ -4,7 +4,7 @@
 // "</sub>" restore it. Tags are recognised only in exactly this spelling; any other "<" is text.
 // The font state carries on from one line to the next. A block is laid out in two passes over its
 // lines, one that measures and one that places the pieces, and drawn either anti-aliased into a
-// 32-bit bitmap or into an ordinary image.
+// 32-bit bitmap or into an ordinary image. Measuring and drawing need the QGuiApplication (fonts).
 #include "bitmap32.h"
 #include "couleur.h"
 
