@@ -177,9 +177,14 @@ struct EtatCouche {
     bool volatil = false;    // kept out of the picture cache, drawn on top from its own copy
 };
 
+// A thin slanting rubber band has a large bounding box: its content is kept band by band of
+// rows, and only each band's bounds are drawn.
+constexpr int HauteurBande = 64;
+
 struct CacheVolatil {
-    Pyramide copie;   // premultiplied copy of the layer's bitmap: zero outside `contenu`
-    QRect contenu;    // bounds of the pixels that are not fully transparent, layer pixels
+    Pyramide copie;             // premultiplied copy of the layer's bitmap: zero outside `contenu`
+    QRect contenu;              // bounds of the pixels that are not fully transparent, layer pixels
+    std::vector<QRect> bandes;  // the same bounds within each band of HauteurBande rows
 };
 
 // Bounds of the pixels of `zone` whose alpha is not zero.
@@ -431,19 +436,27 @@ void ImageView::SuivreCouche(int index, const QRect &zone, bool touteLaCouche)
         ecran += ImageVersControle(r);
     }
     auto &cache = c.volatils[index];
-    if (cache && a.affichee && a.volatil && !cache->contenu.isEmpty())
-        ecran += ImageVersControle(ZoneSurImage(a.location, a.taille, cache->contenu));
+    if (cache && a.affichee && a.volatil)
+        for (const QRect &b : cache->bandes)
+            if (!b.isEmpty())
+                ecran += ImageVersControle(ZoneSurImage(a.location, a.taille, b));
     if (n.affichee && n.volatil) {
         if (!cache || cache->copie.Taille() != n.taille || !a.volatil || !a.affichee) {
             if (!cache)
                 cache = std::make_unique<CacheVolatil>();
             cache->copie.Reinitialiser(n.taille, QImage::Format_ARGB32_Premultiplied, 0);
             cache->contenu = QRect();
+            cache->bandes.assign(static_cast<std::size_t>((n.taille.height() + HauteurBande - 1) / HauteurBande), QRect());
         }
         // Outside the old content and the changed zone the layer is transparent: only their union
         // is looked at again.
         const QRect regarde = (cache->contenu | zoneCouche) & QRect(QPoint(0, 0), n.taille);
-        const QRect contenu = BornesOpaques(couche.bitmap, regarde);
+        // Bands with content all meet `regarde`, which holds the old content.
+        QRect contenu;
+        for (int b = regarde.top() / HauteurBande; b <= regarde.bottom() / HauteurBande && !regarde.isEmpty(); ++b)
+            cache->bandes[b] = BornesOpaques(couche.bitmap, regarde & QRect(0, b * HauteurBande, n.taille.width(), HauteurBande));
+        for (const QRect &b : cache->bandes)
+            contenu |= b;
         const QRect aCopier = regarde & (cache->contenu | contenu);
         QImage &copie = cache->copie.Base();
         for (int y = aCopier.top(); y <= aCopier.bottom(); ++y)
@@ -451,8 +464,9 @@ void ImageView::SuivreCouche(int index, const QRect &zone, bool touteLaCouche)
                                couche.bitmap.Ligne(y) + aCopier.left(), aCopier.width());
         cache->copie.Salir(aCopier);
         cache->contenu = contenu;
-        if (!contenu.isEmpty())
-            ecran += ImageVersControle(ZoneSurImage(n.location, n.taille, contenu));
+        for (const QRect &b : cache->bandes)
+            if (!b.isEmpty())
+                ecran += ImageVersControle(ZoneSurImage(n.location, n.taille, b));
     } else {
         cache.reset();
     }
@@ -595,14 +609,24 @@ void ImageView::RenderTo(QPainter &painter, const QRect &zone)
         const int kv = copie.NiveauPour(m_echelle * std::min(fx, fy));
         const int pv = 1 << kv;
         const QImage &nv = copie.Niveau(kv, sousVue);
-        const QRect pv_partie(QPoint(sousVue.left() / pv, sousVue.top() / pv),
-                              QPoint(sousVue.right() / pv, sousVue.bottom() / pv));
         painter.save();
         painter.setClipRect(dedans);
         painter.translate(o.x() + e.location.x() * m_echelle, o.y() + e.location.y() * m_echelle);
         painter.scale(m_echelle * fx * pv, m_echelle * fy * pv);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, m_echelle * std::min(fx, fy) * pv < 1.0);
-        painter.drawImage(QRectF(pv_partie), nv, QRectF(pv_partie));
+        auto dessiner = [&](const QRect &r) {
+            const QRect p(QPoint(r.left() / pv, r.top() / pv), QPoint(r.right() / pv, r.bottom() / pv));
+            painter.drawImage(QRectF(p), nv, QRectF(p));
+        };
+        // While 2^k divides the band height, the bands fall on distinct rows of the reduced level
+        // and no row is drawn twice.
+        if (pv > HauteurBande) {
+            dessiner(sousVue);
+        } else {
+            for (const QRect &b : v->bandes)
+                if (const QRect r = b & sousVue; !r.isEmpty())
+                    dessiner(r);
+        }
         painter.restore();
     }
 }

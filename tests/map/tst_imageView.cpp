@@ -1,6 +1,7 @@
 // The image view: offsets and conversions at several scales, and what it shows of its layers.
 #include "imageView.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,8 @@ private slots:
     void coucheEtiree();
     void fondChange();
     void changementHorsDeLaVue();
+    void volatileCommeOrdinaire_data();
+    void volatileCommeOrdinaire();
     void signauxSouris();
 };
 
@@ -331,6 +334,52 @@ void TestImageView::changementHorsDeLaVue()
     const QImage rendu = v->grab().toImage();
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(185, 75)), RougeOpaque);
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(175, 75)), BleuOpaque);
+}
+
+void TestImageView::volatileCommeOrdinaire_data()
+{
+    QTest::addColumn<double>("echelle");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("0.5") << 0.5;
+    QTest::newRow("0.25") << 0.25;
+}
+
+void TestImageView::volatileCommeOrdinaire()
+{
+    // The same rubber bands (translucent slanting lines across many rows, moved once) shown on a
+    // volatile layer and on an ordinary one: the two routes must give the same screen.
+    QFETCH(double, echelle);
+    QImage rendus[2];
+    for (int volatil = 0; volatil < 2; ++volatil) {
+        auto v = Vue(QSize(300, 200), 2);
+        QVERIFY(v);
+        v->SetScale(echelle);
+        v->Layer(1).volatil = volatil != 0;
+        v->LayerChanged(1);
+        v->grab();
+        Bitmap32 &b = v->Layer(1).bitmap;
+        auto tracer = [&](QPoint de, QPoint a) {
+            QPainter p(&b.Image());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(255, 255, 0, 200), 1.5));
+            p.drawLine(de, a);
+        };
+        tracer(QPoint(5, 3), QPoint(290, 190));
+        v->LayerChanged(1, QRect(0, 0, 300, 200));
+        v->grab();
+        // Moved: the old line's box erased, the new one drawn, their union reported.
+        b.RemplirRect(QRect(0, 0, 300, 200), BlancTransparent);
+        tracer(QPoint(20, 190), QPoint(250, 10));
+        tracer(QPoint(100, 60), QPoint(110, 140));
+        v->LayerChanged(1, QRect(0, 0, 300, 200));
+        rendus[volatil] = v->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    QCOMPARE(rendus[0].size(), rendus[1].size());
+    for (int y = 0; y < rendus[0].height(); ++y)
+        for (int x = 0; x < rendus[0].width(); ++x)
+            if (!Proche(rendus[0].pixel(x, y), rendus[1].pixel(x, y)))
+                VERIFIER_COULEUR(rendus[1], QPoint(x, y), rendus[0].pixel(x, y));
 }
 
 void TestImageView::signauxSouris()
