@@ -134,7 +134,9 @@ std::optional<QByteArray> LireTout(QIODevice &fichier, qint64 limite)
 {
     QByteArray tout;
     for (;;) {
-        const QByteArray morceau = fichier.read(limite + 1 - tout.size());
+        // Modest pieces: a device that hands out a few bytes at a time must not cost a
+        // buffer of the whole limit per read.
+        const QByteArray morceau = fichier.read(std::min<qint64>(64 * 1024, limite + 1 - tout.size()));
         if (morceau.isEmpty())
             break;
         tout += morceau;
