@@ -288,6 +288,29 @@ void RapportImportTexte(benchmark::State &state)
 }
 BENCHMARK(RapportImportTexte)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The same with the records' memory kept from one import to the next: the parse alone, without
+// the first touch of 24 MB of fresh pages (which a virtual machine may make very slow).
+void RapportImportTexteMemoireGardee(benchmark::State &state)
+{
+    DONNEES_OU_SAUTER(d);
+    std::vector<TSeisme> seismes;
+    Rapport(state, [d] {
+        QFile f(d->texte);
+        f.open(QIODevice::ReadOnly);
+        char ligne[1024];
+        qint64 lignes = 0;
+        while (f.readLine(ligne, sizeof ligne) > 0)
+            ++lignes;
+        benchmark::DoNotOptimize(lignes);
+    }, [d, &seismes] {
+        QFile f(d->texte);
+        f.open(QIODevice::ReadOnly);
+        ImporterSeismesTexte(f, Separateurs(), seismes);
+        benchmark::DoNotOptimize(seismes.data());
+    });
+}
+BENCHMARK(RapportImportTexteMemoireGardee)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void RapportLectureFse(benchmark::State &state)
 {
     DONNEES_OU_SAUTER(d);

@@ -89,7 +89,13 @@ ResultatFichier EcrireVolcansTexte(QIODevice &sortie, const std::vector<TVolcan>
     texte += QByteArray(133, '-') + "\r\n";
     for (const TVolcan &v : volcans) {
         QByteArray ligne(10, ' ');                                      // 1-10
-        ligne += TexteVersCp1252(v.Nom.left(25)).leftJustified(25, ' ');  // 11-35
+        // The line reader drops control bytes, so one in a name (the zero character of a
+        // 25-character name read from a ".fvo" file) would shift every later column: a blank.
+        QByteArray nom = TexteVersCp1252(v.Nom.left(25)).leftJustified(25, ' ');
+        for (char &c : nom)
+            if (static_cast<unsigned char>(c) < 0x20)
+                c = ' ';
+        ligne += nom;                                                   // 11-35
         ligne += QByteArray(27, ' ');                                   // 36-62
         ligne += champ(v.Latitude, 3, 7) + ' ';                         // 63-69, 70
         ligne += champ(v.Longitude, 3, 8) + "  ";                       // 71-78, 79-80

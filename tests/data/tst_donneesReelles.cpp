@@ -1,0 +1,118 @@
+// The importers on the real public catalogues of ../shared/realdata, when present. None of them
+// is in the layouts the importers read (ComCat and GVP lists are CSV, GNSS velocities come in
+// other tables), so each must come back empty as the rules say, without harm. The ComCat
+// catalogue is then written in the export layout by this test and must come back value for value.
+#include "dateCatalogue.h"
+#include "fichiersGPS.h"
+#include "fichiersSeismes.h"
+#include "fichiersVolcans.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace plako;
+
+class TestDonneesReelles : public QObject {
+    Q_OBJECT
+
+    QDir m_dossier{QStringLiteral(PLAKO_DONNEES_REELLES)};
+
+    QStringList Fichiers(const QString &sousDossier)
+    {
+        QStringList noms;
+        const QDir d(m_dossier.filePath(sousDossier));
+        for (const QString &n : d.entryList(QDir::Files))
+            noms << d.filePath(n);
+        return noms;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!m_dossier.exists())
+            QSKIP("données réelles absentes (../shared/realdata)");
+    }
+
+    void formatsNonReconnus()
+    {
+        const Separateurs seps;
+        int vus = 0;
+        for (const QString &nom : Fichiers(QStringLiteral("earthquakes")) + Fichiers(QStringLiteral("volcanoes"))
+                                      + Fichiers(QStringLiteral("gps/velocities"))) {
+            QFile f(nom);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bool entete = false;
+            std::vector<TSeisme> seismes;
+            QVERIFY(ImporterSeismesTexte(f, seps, seismes, &entete));
+            QVERIFY2(!entete && seismes.empty(), qPrintable(nom));
+            f.seek(0);
+            std::vector<TVolcan> volcans;
+            QVERIFY(ImporterVolcansTexte(f, seps, volcans, &entete));
+            QVERIFY2(!entete && volcans.empty(), qPrintable(nom));
+            f.seek(0);
+            // Some of these tables have "LAT " in a header, but none has POS/VEL lines.
+            std::vector<TStationGPS> stations;
+            QVERIFY(ImporterGPSTexte(f, seps, stations));
+            QVERIFY2(stations.empty(), qPrintable(nom));
+            ++vus;
+        }
+        if (vus == 0)
+            QSKIP("aucun catalogue réel trouvé");
+    }
+
+    void comcatAuFormatExport()
+    {
+        QFile csv(m_dossier.filePath(QStringLiteral("earthquakes/usgs_comcat_M5plus_2013-2023.csv")));
+        if (!csv.open(QIODevice::ReadOnly))
+            QSKIP("catalogue ComCat absent");
+        // time,latitude,longitude,depth,mag,... in the export layout of the catalogue.
+        QByteArray texte = "---------\r\n";
+        struct Attendu { QDateTime date; double lat, lon, prof, mag; };
+        std::vector<Attendu> attendus;
+        csv.readLine();
+        while (!csv.atEnd()) {
+            const QList<QByteArray> c = csv.readLine().split(',');
+            if (c.size() < 5)
+                continue;
+            const QDateTime date = QDateTime::fromString(QString::fromLatin1(c[0].left(19)), Qt::ISODate);
+            if (!date.isValid())
+                continue;
+            // The export keeps 4 decimals of a degree and 2 of depth and magnitude: the values
+            // expected are the CSV's, cut to those decimals.
+            const int decimales[4] = {4, 4, 2, 2};
+            const int largeurs[4] = {8, 9, 6, 5};
+            QByteArray champs[4];
+            double v[4];
+            for (int k = 0; k < 4; ++k) {
+                champs[k] = QByteArray::number(c[k + 1].toDouble(), 'f', decimales[k]);
+                v[k] = champs[k].toDouble();
+                champs[k] = champs[k].rightJustified(largeurs[k]);
+            }
+            texte += date.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")).toLatin1() + ".00 " + champs[0] + ' '
+                     + champs[1] + ' ' + champs[2] + ' ' + champs[3] + "  mww\r\n";
+            attendus.push_back({QDateTime(date.date(), date.time(), Qt::UTC), v[0], v[1], v[2], v[3]});
+        }
+        QVERIFY(attendus.size() > 18000);
+        QBuffer tampon(&texte);
+        tampon.open(QIODevice::ReadOnly);
+        std::vector<TSeisme> seismes;
+        const ResultatFichier r = ImporterSeismesTexte(tampon, Separateurs(), seismes);
+        QVERIFY(r.ok);
+        QCOMPARE(r.lignesIgnorees, 0);
+        QCOMPARE(seismes.size(), attendus.size());
+        for (std::size_t i = 0; i < seismes.size(); ++i) {
+            QCOMPARE(DecoderDateHeure(seismes[i].DateHeure), attendus[i].date);
+            QCOMPARE(seismes[i].Latitude, float(attendus[i].lat));
+            QCOMPARE(seismes[i].Longitude, float(attendus[i].lon));
+            QCOMPARE(seismes[i].Profondeur, float(attendus[i].prof));
+            QCOMPARE(seismes[i].Magnitude, float(attendus[i].mag));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDonneesReelles)
+#include "tst_donneesReelles.moc"
