@@ -199,7 +199,8 @@ Carte &CarteFond()
 
 double EchelleDe(const benchmark::State &s) { return s.range(0) == 0 ? EchelleAjustee : EchelleZoom; }
 
-// Qt's raster engine spreads some image work over a thread pool, so times are wall-clock.
+// Qt's raster engine spreads some image work over a thread pool: times are wall-clock, and the
+// CPU column counts every thread of the process (steadier on a busy machine).
 
 // Reference: QPainter drawing the picture (already in the display format) at the view's scale and
 // position, bilinear (arg 1 = 1) or nearest (arg 1 = 0).
@@ -219,7 +220,7 @@ void BM_FondSeulQPainter(benchmark::State &s)
         benchmark::DoNotOptimize(Cible().bits());
     }
 }
-BENCHMARK(BM_FondSeulQPainter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FondSeulQPainter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_VueFondSeul(benchmark::State &s)
 {
@@ -228,7 +229,7 @@ void BM_VueFondSeul(benchmark::State &s)
     for (auto _ : s)
         Repeindre(*c.vue);
 }
-BENCHMARK(BM_VueFondSeul)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VueFondSeul)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_VueNeufCouches(benchmark::State &s)
 {
@@ -237,7 +238,7 @@ void BM_VueNeufCouches(benchmark::State &s)
     for (auto _ : s)
         Repeindre(*c.vue);
 }
-BENCHMARK(BM_VueNeufCouches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VueNeufCouches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // An earthquake layer change of 20 x 20 pixels, then a repaint of the whole viewport.
 void BM_ChangementPetiteZone(benchmark::State &s)
@@ -253,7 +254,7 @@ void BM_ChangementPetiteZone(benchmark::State &s)
         Repeindre(*c.vue);
     }
 }
-BENCHMARK(BM_ChangementPetiteZone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChangementPetiteZone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A rubber-band move: the old line's box erased, a new line drawn, the union reported, repaint.
 void BM_ElastiqueDeplace(benchmark::State &s)
@@ -278,7 +279,7 @@ void BM_ElastiqueDeplace(benchmark::State &s)
         Repeindre(*c.vue);
     }
 }
-BENCHMARK(BM_ElastiqueDeplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ElastiqueDeplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A longitude shift: background and five layers rolled, everything reported, repaint.
 void BM_Decalage(benchmark::State &s)
@@ -295,7 +296,7 @@ void BM_Decalage(benchmark::State &s)
         Repeindre(*c.vue);
     }
 }
-BENCHMARK(BM_Decalage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Decalage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Rouler(benchmark::State &s)
 {
@@ -307,7 +308,7 @@ void BM_Rouler(benchmark::State &s)
     }
     s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * W * H * 4);
 }
-BENCHMARK(BM_Rouler)->Arg(100)->Arg(-3600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rouler)->Arg(100)->Arg(-3600)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
