@@ -1,4 +1,5 @@
 // plakostra: the map of plate tectonics for the classroom.
+#include "Tab_sup.h"
 #include "delimCarte.h"
 #include "messages.h"
 
@@ -35,7 +36,11 @@ int main(int argc, char *argv[])
     Application::setApplicationName(QStringLiteral("Plakostra"));
     Application::setApplicationDisplayName(QStringLiteral("Plakostra"));
 
+    // The long-lived windows, map first; the others are made when first needed.
     plako::TCarte carte;
+    plako::TTableau_reperes tableauReperes;
+    tableauReperes.setAttribute(Qt::WA_QuitOnClose, false);   // closing the map ends the program
+    carte.DefinirTableauReperes(&tableauReperes);
     carte.show();
     if (!carte.FormCreate())
         return 1;

@@ -14,4 +14,4 @@ add_library(plako_mapui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/delimCarte.h ${CMAKE_CURRENT_LIST_DIR}/delimCarte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delimCarteSouris.cpp
 )
-target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic Qt6::Widgets)
+target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic plako_dataui Qt6::Widgets)

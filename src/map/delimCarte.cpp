@@ -180,12 +180,19 @@ void TCarte::CreerMenus()
     QAction *fond = fichier->addAction(QStringLiteral("Charger un fond de carte"));
     fond->setObjectName(QStringLiteral("Chargerunecartedefond1"));
     connect(fond, &QAction::triggered, this, &TCarte::Chargerunecartedefond1Click);
+    QAction *reperes = fichier->addAction(QStringLiteral("Charger des reperes"));
+    reperes->setObjectName(QStringLiteral("Chargerdesreperes1"));
+    connect(reperes, &QAction::triggered, this, &TCarte::Chargerdesreperes1Click);
     fichier->addSeparator();
     QAction *quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("Fermer1"));
     connect(quitter, &QAction::triggered, this, &TCarte::QuitterClick);
 
     CreerMenuEdition();
+    QMenu *affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
+    QAction *fenetreReperes = affichage->addAction(QStringLiteral("Fenêtre Repères"));
+    fenetreReperes->setObjectName(QStringLiteral("Fentrerepres1"));
+    connect(fenetreReperes, &QAction::triggered, this, &TCarte::Fentrerepres1Click);
     CreerMenuMode();
     CreerMenuImprimer();
 

@@ -26,6 +26,7 @@ class QScrollBar;
 namespace plako {
 
 class ImageView;
+class TTableau_reperes;
 
 class TCarte : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,12 @@ public:
     EnsemblesReperes &Reperes() { return m_reperes; }
 
     void ChoisirMode(int tag);
+    // The landmark table window, created at start with the program's other windows.
+    void DefinirTableauReperes(TTableau_reperes *tableau) { m_tableauReperes = tableau; }
+    // Turns the landmark table into a set of the map and redraws the traces.
+    void ValiderReperes();
+    // Loads a ".pkm" file into the landmark table and lays it on the map.
+    bool ChargerReperes(const QString &fichier);
     // Redraws the kept traces and landmark sets on the trace layer.
     void DessinerTraces();
     // Gives the trace layer its picture if it has none yet, then redraws it.
@@ -84,12 +91,6 @@ public:
 
     // Loads a picture file as the new background (the command without its dialog).
     bool ChargerFond(const QString &fichier);
-
-signals:
-    // A kept route starts (a new landmark set), and one of its points is kept: the landmark table
-    // shows them.
-    void TrajetConserveCommence();
-    void PointTrajetConserve(int numero, double latitude, double longitude);
 
 public slots:
     void Chargerunecartedefond1Click();
@@ -101,6 +102,8 @@ public slots:
     void RAZDistClick();
     void OKClick();
     void BLoupeClick();
+    void Chargerdesreperes1Click();
+    void Fentrerepres1Click();
     void QuitterClick();
     void Aproposde1Click();
     void Button3Click();
@@ -167,6 +170,7 @@ private:
     std::array<QAction *, 6> m_actionsMode{};
     QActionGroup *m_groupeModes = nullptr;
     QAction *m_conserverlestraces = nullptr;
+    TTableau_reperes *m_tableauReperes = nullptr;
     std::array<QAction *, 4> m_commandesSelection{};
 };
 

@@ -5,12 +5,15 @@
 #include "geodesie.h"
 #include "iconesModes.h"
 #include "imageView.h"
+#include "Tab_sup.h"
 
 #include "arrondi.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -413,7 +416,10 @@ void TCarte::RelacheTrajet()
         if (conserver) {
             t.NbPointsTrajet = 0;
             m_reperes.AjouterEnsemble(true, true);
-            emit TrajetConserveCommence();
+            if (m_tableauReperes) {
+                m_tableauReperes->Relier()->setChecked(true);
+                m_tableauReperes->GC()->setChecked(true);
+            }
         } else {
             DessinerTraces();
         }
@@ -432,7 +438,9 @@ void TCarte::RelacheTrajet()
         QVector<TRepere> &ensemble = m_reperes.Reperes.last();
         ensemble.resize(t.NbPointsTrajet);
         ensemble.last() = point;
-        emit PointTrajetConserve(t.NbPointsTrajet, point.Latitude, point.Longitude);
+        if (m_tableauReperes)
+            m_tableauReperes->AjouterPointTrajet(t.NbPointsTrajet, point.Latitude, point.Longitude,
+                                                 m_separateurs);
     }
     if (m_document->Layer(CoucheTraces).bitmap.Largeur() == 0)
         PreparerCoucheTraces();
@@ -500,6 +508,63 @@ void TCarte::OKClick()
 {
     // The zone goes to the station table and the section is rebuilt by their own windows.
     m_ok->hide();
+}
+
+void TCarte::ValiderReperes()
+{
+    if (!m_tableauReperes)
+        return;
+    EtatTraces &t = m_traces;
+    if (m_tableauReperes->Relier()->isChecked()) {
+        t.DistanceCumulee = 0;
+        t.DistanceTrace = 0;
+        m_panelDist->show();
+    }
+    const ResultatValidation r = m_tableauReperes->Valider(m_separateurs, m_reperes);
+    if (!r.aDesPoints)
+        return;
+    if (m_document->Layer(CoucheTraces).bitmap.Largeur() == 0)
+        PreparerCoucheTraces();
+    else
+        DessinerTraces();
+    const QVector<TRepere> &dernier = m_reperes.Reperes.last();
+    if (t.mode == ModeTrajet && dernier.size() > 1) {
+        std::int64_t somme = 0;
+        for (qsizetype i = 1; i < dernier.size(); ++i) {
+            t.DistanceTrace = DistanceKm(dernier[i - 1].Latitude, dernier[i - 1].Longitude,
+                                         dernier[i].Latitude, dernier[i].Longitude);
+            somme += t.DistanceTrace;
+        }
+        t.DistanceCumulee = somme;
+        m_labDistCumul->setText(TexteKm(somme));
+    }
+}
+
+bool TCarte::ChargerReperes(const QString &fichier)
+{
+    if (!m_tableauReperes || !m_tableauReperes->ChargerFichier(fichier))
+        return false;
+    ValiderReperes();
+    return true;
+}
+
+void TCarte::Chargerdesreperes1Click()
+{
+    const QString fichier = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Charger des reperes"), m_repertoireDonnees,
+        QStringLiteral("fichier plakostra (*.pkm)"));
+    if (!fichier.isEmpty())
+        ChargerReperes(fichier);
+}
+
+void TCarte::Fentrerepres1Click()
+{
+    if (!m_tableauReperes)
+        return;
+    connect(m_tableauReperes, &TTableau_reperes::valider, this, &TCarte::ValiderReperes,
+            Qt::UniqueConnection);
+    m_tableauReperes->show();
+    m_tableauReperes->raise();
 }
 
 void TCarte::BLoupeClick()

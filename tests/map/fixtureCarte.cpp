@@ -1,5 +1,6 @@
 #include "fixtureCarte.h"
 
+#include "Tab_sup.h"
 #include "delimCarte.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,9 @@ QString DossierCarte::Chemin(const QString &nom) const
 std::unique_ptr<plako::TCarte> DossierCarte::Demarrer() const
 {
     auto carte = std::make_unique<plako::TCarte>();
+    auto *tableau = new plako::TTableau_reperes(carte.get());
+    tableau->setWindowFlag(Qt::Window);
+    carte->DefinirTableauReperes(tableau);
     carte->resize(800, 600);
     carte->show();
     if (!QTest::qWaitForWindowExposed(carte.get()) || !carte->FormCreate())

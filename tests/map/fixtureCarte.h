@@ -32,7 +32,7 @@ class DossierCarte {
 public:
     DossierCarte();   // creates the folder, its files, and makes it the working folder
     QString Chemin(const QString &nom) const;
-    // A map window started in the folder, shown at 800 x 600.
+    // A map window started in the folder, shown at 800 x 600, with its landmark table.
     std::unique_ptr<plako::TCarte> Demarrer() const;
 
 private:

@@ -5,8 +5,11 @@
 #include "fixtureCarte.h"
 #include "geodesie.h"
 #include "imageView.h"
+#include "Tab_sup.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,6 +131,13 @@ private slots:
         for (const TRepere &r : reperes.Reperes[0])
             QCOMPARE(r.Code, QStringLiteral("O"));
         QVERIFY(reperes.ReperesRelies[0] && reperes.ReperesGrandCercle[0]);
+        // The landmark table shows the three points under its header, joined by great circles.
+        auto *tableau = m_carte->findChild<TTableau_reperes *>();
+        const TableReperes table = tableau->Table();
+        QCOMPARE(table.Lignes(), 4);
+        for (int ligne = 1; ligne <= 3; ++ligne)
+            QCOMPARE(table.Cellule(ligne, ColonneDisposition), QStringLiteral("O"));
+        QVERIFY(tableau->Relier()->isChecked() && tableau->GC()->isChecked());
 
         // A right press ends the route; the next left click starts another from itself.
         QTest::mouseClick(Vue(), Qt::RightButton, {}, c);
@@ -170,6 +180,31 @@ private slots:
         // A shift redraws the kept arc at its new place.
         m_carte->Decalage()->setValue(10);
         QCOMPARE(traces.Pixel(100, 10), 0xFFFFFFFFu);
+    }
+
+    void reperesChargesSurLaCarte()
+    {
+        // Three named landmarks, joined by straight lines, read from a file as the map's
+        // "Charger des reperes" does, then drawn on the trace layer.
+        QFile f(m_dossier->Chemin(QStringLiteral("villes.pkm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("4\r\n4\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\n"
+                "Paris\r\n48.9\r\n2.3\r\nN\r\n"
+                "Dakar\r\n14.7\r\n-17.4\r\nO\r\n"
+                "Le Cap\r\n-33,9\r\n18.4\r\nP\r\nR\r\nN\r\n");
+        f.close();
+        m_carte->ActionMode(ModeTrajet)->trigger();
+        QVERIFY(m_carte->ChargerReperes(f.fileName()));
+        const EnsemblesReperes &reperes = m_carte->Reperes();
+        QCOMPARE(reperes.Reperes.size(), 1);
+        QCOMPARE(reperes.Reperes[0].size(), 3);
+        QCOMPARE(reperes.Reperes[0][2].Latitude, -33.9);
+        const Bitmap32 &traces = m_carte->Document()->Layer(CoucheTraces).bitmap;
+        const QPoint dakar = m_carte->Geometrie().GeoVersPixel(14.7, -17.4);
+        QCOMPARE(traces.Pixel(dakar.x(), dakar.y()), m_carte->Reglages().couleurReperes);
+        // In route mode the set's legs are totalled.
+        const qint64 total = DistanceKm(48.9, 2.3, 14.7, -17.4) + DistanceKm(14.7, -17.4, -33.9, 18.4);
+        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("%1 km").arg(total));
     }
 
 private:
