@@ -28,7 +28,9 @@ bool Lire(QImageReader &lecteur, QImage &resultat, QString *erreur)
             *erreur = lecteur.errorString();
         return false;
     }
-    if (image.format() != QImage::Format_ARGB32)
+    if (image.format() == QImage::Format_RGB32)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);   // its pixels are 0xFFRRGGBB already
+    else if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {   // conversion ran out of memory
         if (erreur)

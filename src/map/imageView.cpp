@@ -153,11 +153,16 @@ private:
         const QRect r = zone & dst.rect();
         const int xmax = src.width() - 1;
         const int ymax = src.height() - 1;
+        // Columns whose two source pixels both exist, then the last one if the width is odd.
+        const int xPlein = std::min(r.right(), (xmax - 1) / 2);
         for (int y = r.top(); y <= r.bottom(); ++y) {
             const auto *l0 = reinterpret_cast<const quint32 *>(src.constScanLine(std::min(2 * y, ymax)));
             const auto *l1 = reinterpret_cast<const quint32 *>(src.constScanLine(std::min(2 * y + 1, ymax)));
             auto *d = reinterpret_cast<quint32 *>(dst.scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
+            int x = r.left();
+            for (; x <= xPlein; ++x)
+                d[x] = Moyenne4(l0[2 * x], l0[2 * x + 1], l1[2 * x], l1[2 * x + 1]);
+            for (; x <= r.right(); ++x) {
                 const int a = std::min(2 * x, xmax);
                 const int b = std::min(2 * x + 1, xmax);
                 d[x] = Moyenne4(l0[a], l0[b], l1[a], l1[b]);
