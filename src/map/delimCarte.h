@@ -137,6 +137,8 @@ private:
     void TracerArcTraces(const TArcGrandCercle &arc);
     void AfficherDistance();
     void RelacheTrajet();
+    // The end of a section line: BorneLatA..BorneLongB and the press and release points hold it.
+    void RelacheCoupe();
 
     ParametresDemarrage m_parametres;
     Separateurs m_separateurs;

@@ -388,6 +388,8 @@ void TCarte::DocumentMouseUp(QMouseEvent *event)
 
     if (t.mode == ModeTrajet) {
         RelacheTrajet();
+    } else if (t.mode == ModeCoupe) {
+        RelacheCoupe();
     } else if (t.mode == ModeGrandCercle && m_conserverlestraces->isChecked()) {
         EffacerTemporaire();
         const TArcGrandCercle arc{t.LatDebut, t.LongDebut, m_curseur.geo.latitude,
@@ -445,6 +447,12 @@ void TCarte::RelacheTrajet()
     if (m_document->Layer(CoucheTraces).bitmap.Largeur() == 0)
         PreparerCoucheTraces();
     TracerArcTraces(etape);
+}
+
+void TCarte::RelacheCoupe()
+{
+    // Building a section from the line is the section window's work; until it exists the line
+    // stays on the rubber-band layer.
 }
 
 void TCarte::DessinerTraces()
