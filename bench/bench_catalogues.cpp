@@ -267,6 +267,18 @@ void Rapport(benchmark::State &state, Base &&base, Candidat &&candidat)
     state.counters["rapport"] = tCandidat / tBase;
 }
 
+// A plain file copy through one 256 KiB buffer: the disk-copy speed.
+void CopierFichier(const QString &source, const QString &cible)
+{
+    QFile s(source);
+    QFile c(cible);
+    s.open(QIODevice::ReadOnly);
+    c.open(QIODevice::WriteOnly);
+    static char tampon[1 << 18];
+    for (qint64 n; (n = s.read(tampon, sizeof tampon)) > 0;)
+        c.write(tampon, n);
+}
+
 void RapportImportTexte(benchmark::State &state)
 {
     DONNEES_OU_SAUTER(d);
@@ -315,13 +327,7 @@ void RapportLectureFse(benchmark::State &state)
 {
     DONNEES_OU_SAUTER(d);
     const QString copie = d->dossier.filePath(QStringLiteral("copie.bin"));
-    Rapport(state, [d, copie] {
-        QFile source(d->fse);
-        QFile cible(copie);
-        source.open(QIODevice::ReadOnly);
-        cible.open(QIODevice::WriteOnly);
-        cible.write(source.readAll());
-    }, [d] {
+    Rapport(state, [d, copie] { CopierFichier(d->fse, copie); }, [d] {
         QFile f(d->fse);
         f.open(QIODevice::ReadOnly);
         std::vector<TSeisme> seismes;
@@ -336,13 +342,7 @@ void RapportEcritureFse(benchmark::State &state)
     DONNEES_OU_SAUTER(d);
     const QString copie = d->dossier.filePath(QStringLiteral("copie.bin"));
     const QString cible = d->dossier.filePath(QStringLiteral("ecrit.fse"));
-    Rapport(state, [d, copie] {
-        QFile source(d->fse);
-        QFile c(copie);
-        source.open(QIODevice::ReadOnly);
-        c.open(QIODevice::WriteOnly);
-        c.write(source.readAll());
-    }, [d, cible] {
+    Rapport(state, [d, copie] { CopierFichier(d->fse, copie); }, [d, cible] {
         QFile f(cible);
         f.open(QIODevice::WriteOnly);
         EcrireSeismesBinaire(f, d->seismes);

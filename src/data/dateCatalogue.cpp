@@ -55,27 +55,45 @@ std::optional<int> Champ(QByteArrayView texte, qsizetype premiere, qsizetype lar
 
 double EncoderDateHeure(int annee, int mois, int jour, int heure, int minute, int seconde)
 {
-    const double jours = static_cast<double>(JoursCivils(annee, mois, jour) - Jours18991230);
-    const double fraction = (heure * 3600.0 + minute * 60.0 + seconde) / 86400.0;
-    return jours >= 0 ? jours + fraction : jours - fraction;
+    return ComposerDateHeure(JoursCivils(annee, mois, jour) - Jours18991230, heure * 3600 + minute * 60 + seconde);
+}
+
+double ComposerDateHeure(qint64 jours, int secondes)
+{
+    const double fraction = secondes / 86400.0;
+    return jours >= 0 ? double(jours) + fraction : double(jours) - fraction;
+}
+
+std::optional<qint64> LireJourCatalogue(QByteArrayView texte)
+{
+    const auto annee = Champ(texte, 1, 4);
+    const auto mois = Champ(texte, 6, 2);
+    const auto jour = Champ(texte, 9, 2);
+    if (!annee || !mois || !jour)
+        return std::nullopt;
+    if (*annee < 1 || *mois < 1 || *mois > 12 || *jour < 1 || *jour > JoursDuMois(*annee, *mois))
+        return std::nullopt;
+    return JoursCivils(*annee, *mois, *jour) - Jours18991230;
+}
+
+std::optional<int> LireHeureCatalogue(QByteArrayView texte)
+{
+    const auto heure = Champ(texte, 12, 2);
+    const auto minute = Champ(texte, 15, 2);
+    const auto seconde = Champ(texte, 18, 2);
+    if (!heure || !minute || !seconde || *heure > 23 || *minute > 59 || *seconde > 59)
+        return std::nullopt;
+    return *heure * 3600 + *minute * 60 + *seconde;
 }
 
 std::optional<double> LireDateCatalogue(QByteArrayView texte)
 {
     texte = texte.first(std::min<qsizetype>(texte.size(), 22));
-    const auto annee = Champ(texte, 1, 4);
-    const auto mois = Champ(texte, 6, 2);
-    const auto jour = Champ(texte, 9, 2);
-    const auto heure = Champ(texte, 12, 2);
-    const auto minute = Champ(texte, 15, 2);
-    const auto seconde = Champ(texte, 18, 2);
-    if (!annee || !mois || !jour || !heure || !minute || !seconde)
+    const auto jours = LireJourCatalogue(texte);
+    const auto secondes = LireHeureCatalogue(texte);
+    if (!jours || !secondes)
         return std::nullopt;
-    if (*annee < 1 || *mois < 1 || *mois > 12 || *jour < 1 || *jour > JoursDuMois(*annee, *mois))
-        return std::nullopt;
-    if (*heure > 23 || *minute > 59 || *seconde > 59)
-        return std::nullopt;
-    return EncoderDateHeure(*annee, *mois, *jour, *heure, *minute, *seconde);
+    return ComposerDateHeure(*jours, *secondes);
 }
 
 QDateTime DecoderDateHeure(double dateHeure)

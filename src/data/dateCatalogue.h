@@ -16,6 +16,12 @@ namespace plako {
 // not a number or out of range (years 1 to 9999, real calendar days).
 std::optional<double> LireDateCatalogue(QByteArrayView texte);
 
+// The two halves of LireDateCatalogue, for readers that keep the day of the previous line:
+// days since 30 December 1899 from columns 1-10, seconds of the day from columns 12-19.
+std::optional<qint64> LireJourCatalogue(QByteArrayView texte);
+std::optional<int> LireHeureCatalogue(QByteArrayView texte);
+double ComposerDateHeure(qint64 jours, int secondes);
+
 // Date and time (whole seconds, no time zone) to the catalogue value, and back.
 double EncoderDateHeure(int annee, int mois, int jour, int heure, int minute, int seconde);
 QDateTime DecoderDateHeure(double dateHeure);   // invalid for values outside years 1..9999

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <cstring>
+
 namespace plako {
 
 namespace {
@@ -61,11 +63,28 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
         *enteteTrouve = entete;
 
     ResultatFichier r;
+    // Events of one day follow each other: the day of the previous line is kept.
+    char jourPrecedent[10] = {};
+    qint64 joursPrecedents = 0;
     while (entete && !lecteur.Fin()) {
         const QByteArrayView ligne = lecteur.LireLigneTexte();
         if (EstFinPre(ligne))
             break;
-        const auto date = LireDateCatalogue(ligne);
+        std::optional<double> date;
+        if (ligne.size() >= 22) {
+            std::optional<qint64> jours;
+            if (std::memcmp(ligne.data(), jourPrecedent, 10) == 0) {
+                jours = joursPrecedents;
+            } else if ((jours = LireJourCatalogue(ligne))) {
+                std::memcpy(jourPrecedent, ligne.data(), 10);
+                joursPrecedents = *jours;
+            }
+            const auto secondes = LireHeureCatalogue(ligne);
+            if (jours && secondes)
+                date = ComposerDateHeure(*jours, *secondes);
+        } else {
+            date = LireDateCatalogue(ligne);
+        }
         const auto latitude = ConvertirNombre(Colonnes(ligne, 24, 31), seps);
         const auto longitude = ConvertirNombre(Colonnes(ligne, 33, 41), seps);
         const auto profondeur = ConvertirNombre(Colonnes(ligne, 43, 48), seps);

@@ -158,6 +158,16 @@ private slots:
         QTest::newRow("magnitude vide") << Entete + Ligne("2004/12/26 00:58:53.45", "3.2950", "95.9820", "30.00", "")
                                                 + chili
                                         << QChar(u',') << 1 << 1 << dChili << 22.9f << 8.8f;
+        // Events of one day read one after the other keep their own times.
+        QTest::newRow("meme jour, autre heure")
+            << Entete + sumatra + Ligne("2004/12/26 04:21:29.81", "6.9110", "92.9580", "39.00", "7.20") << QChar(u',')
+            << 2 << 0 << Jours(2004, 12, 26, 4, 21, 29) << 39.0f << 7.2f;
+        QTest::newRow("meme jour, heure invalide")
+            << Entete + sumatra + Ligne("2004/12/26 04:61:29.81", "6.9110", "92.9580", "39.00", "7.20") << QChar(u',')
+            << 1 << 1 << dSumatra << 30.0f << 9.0f;
+        QTest::newRow("jour invalide apres un jour valide")
+            << Entete + sumatra + Ligne("2004/12/32 04:21:29.81", "6.9110", "92.9580", "39.00", "7.20") << QChar(u',')
+            << 1 << 1 << dSumatra << 30.0f << 9.0f;
         QTest::newRow("sans ligne de tirets") << sumatra + chili << QChar(u',') << 0 << 0 << 0.0 << 0.0f << 0.0f;
         QTest::newRow("huit tirets seulement") << "--------\r\n" + sumatra << QChar(u',') << 0 << 0 << 0.0 << 0.0f
                                                << 0.0f;
