@@ -1,4 +1,5 @@
 // plakostra: the map of plate tectonics for the classroom.
+#include "RecVolc.h"
 #include "Tab_sup.h"
 #include "delimCarte.h"
 #include "messages.h"
@@ -38,9 +39,12 @@ int main(int argc, char *argv[])
 
     // The long-lived windows, map first; the others are made when first needed.
     plako::TCarte carte;
+    plako::TRecherche_Volc rechercheVolc;
     plako::TTableau_reperes tableauReperes;
+    rechercheVolc.setAttribute(Qt::WA_QuitOnClose, false);
     tableauReperes.setAttribute(Qt::WA_QuitOnClose, false);   // closing the map ends the program
     carte.DefinirTableauReperes(&tableauReperes);
+    carte.DefinirRechercheVolcan(&rechercheVolc);
     carte.show();
     if (!carte.FormCreate())
         return 1;

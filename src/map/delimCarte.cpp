@@ -124,6 +124,7 @@ QWidget *TCarte::CreerPanel1()
     m_decalage->setPageStep(1);
     m_decalage->setValue(0);
     m_panelDist = CreerPanelDist(panel);
+    CreerEtiquettesVolcan(panel);
     return panel;
 }
 
@@ -186,6 +187,7 @@ void TCarte::CreerMenus()
     QAction *reperes = fichier->addAction(QStringLiteral("Charger des reperes"));
     reperes->setObjectName(QStringLiteral("Chargerdesreperes1"));
     connect(reperes, &QAction::triggered, this, &TCarte::Chargerdesreperes1Click);
+    CreerCommandesCatalogues(fichier);
     fichier->addSeparator();
     QAction *quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("Fermer1"));
@@ -193,6 +195,15 @@ void TCarte::CreerMenus()
 
     CreerMenuEdition();
     QMenu *affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
+    m_seismes1 = affichage->addAction(QStringLiteral("&Seismes"));
+    m_seismes1->setObjectName(QStringLiteral("Seismes1"));
+    m_seismes1->setCheckable(true);
+    connect(m_seismes1, &QAction::triggered, this, &TCarte::Seismes1Click);
+    m_volcans1 = affichage->addAction(QStringLiteral("&Volcans"));
+    m_volcans1->setObjectName(QStringLiteral("Volcans1"));
+    m_volcans1->setCheckable(true);
+    connect(m_volcans1, &QAction::triggered, this, &TCarte::Volcans1Click);
+    affichage->addSeparator();
     QAction *fenetreReperes = affichage->addAction(QStringLiteral("Fenêtre Repères"));
     fenetreReperes->setObjectName(QStringLiteral("Fentrerepres1"));
     connect(fenetreReperes, &QAction::triggered, this, &TCarte::Fentrerepres1Click);
@@ -325,6 +336,10 @@ void TCarte::RedessinerCouches()
     temporaire.location = QRectF(0, 0, w, h);
     m_document->LayerChanged(CoucheTemporaire);
     m_zoneTemporaire = QRect();
+    if (m_seismes1->isChecked())
+        DessinerCoucheSeismes();
+    if (m_volcans1->isChecked())
+        DessinerCoucheVolcans();
     if (m_document->Layer(CoucheTraces).bitmap.Largeur() > 0)
         DessinerTraces();
 }

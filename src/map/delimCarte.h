@@ -3,6 +3,7 @@
 // readouts. Its state lives in small parts (settings, grid, geometry, colours); the window wires
 // events to them.
 #include "altitudes.h"
+#include "catalogues.h"
 #include "etatTraces.h"
 #include "geometrieCarte.h"
 #include "lecturePosition.h"
@@ -27,6 +28,7 @@ namespace plako {
 
 class ImageView;
 class TTableau_reperes;
+class TRecherche_Volc;
 
 class TCarte : public QMainWindow {
     Q_OBJECT
@@ -80,6 +82,21 @@ public:
     void ChoisirMode(int tag);
     // The landmark table window, created at start with the program's other windows.
     void DefinirTableauReperes(TTableau_reperes *tableau) { m_tableauReperes = tableau; }
+    void DefinirRechercheVolcan(TRecherche_Volc *fenetre) { m_rechercheVolc = fenetre; }
+    const CatalogueSeismes &Seismes() const { return m_seismes; }
+    const CatalogueVolcans &Volcans() const { return m_volcans; }
+    // Load a catalogue file (binary or text export) and show its layer; false after an error box.
+    bool ChargerSeismes(const QString &fichier);
+    bool ChargerVolcans(const QString &fichier);
+    // Size the layer to the picture if needed, draw the catalogue and show it.
+    void AfficherSeismes();
+    void AfficherVolcans();
+    QAction *ActionSeismes() const { return m_seismes1; }
+    QAction *ActionVolcans() const { return m_volcans1; }
+    QAction *ActionRechercherVolcan() const { return m_rechercherunvolcan; }
+    QLabel *LabelNomVolcan() const { return m_nomsVolcans; }
+    QLabel *LabelAltitudeVolcan() const { return m_altVolc; }
+
     // Turns the landmark table into a set of the map and redraws the traces.
     void ValiderReperes();
     // Loads a ".pkm" file into the landmark table and lays it on the map.
@@ -103,6 +120,14 @@ public slots:
     void OKClick();
     void BLoupeClick();
     void Chargerdesreperes1Click();
+    void OuvrirunfichierSismes1Click();
+    void Enregistrerlefichierdesismes1Click();
+    void Ouvrirunfichierdevolcans1Click();
+    void Enregistrerunfichierdevolcans1Click();
+    void Seismes1Click();
+    void Volcans1Click();
+    void RechercherunvolcanClick();
+    void RechercherVolcan();
     void Fentrerepres1Click();
     void QuitterClick();
     void Aproposde1Click();
@@ -139,6 +164,14 @@ private:
     void RelacheTrajet();
     // The end of a section line: BorneLatA..BorneLongB and the press and release points hold it.
     void RelacheCoupe();
+    void CreerCommandesCatalogues(QMenu *fichier);
+    void CreerEtiquettesVolcan(QWidget *panel);
+    void LectureVolcan();
+    void DessinerCoucheSeismes();
+    void DessinerCoucheVolcans();
+    // Size a data layer to the picture when its width differs from W.
+    void PreparerCouche(int couche);
+    QString NomFichierEnregistrement(const QString &filtre, const QString &extension);
 
     ParametresDemarrage m_parametres;
     Separateurs m_separateurs;
@@ -173,6 +206,17 @@ private:
     QActionGroup *m_groupeModes = nullptr;
     QAction *m_conserverlestraces = nullptr;
     TTableau_reperes *m_tableauReperes = nullptr;
+    TRecherche_Volc *m_rechercheVolc = nullptr;
+    CatalogueSeismes m_seismes;
+    CatalogueVolcans m_volcans;
+    QAction *m_seismes1 = nullptr;
+    QAction *m_volcans1 = nullptr;
+    QAction *m_rechercherunvolcan = nullptr;
+    QLabel *m_lvolcan = nullptr;
+    QLabel *m_nomsVolcans = nullptr;
+    QLabel *m_altVolc = nullptr;
+    QLabel *m_typeVolcan = nullptr;
+    QLabel *m_lDernerupt = nullptr;
     std::array<QAction *, 4> m_commandesSelection{};
 };
 

@@ -5,6 +5,7 @@
 #include "geodesie.h"
 #include "iconesModes.h"
 #include "imageView.h"
+#include "messagesDonnees.h"
 #include "Tab_sup.h"
 
 #include "arrondi.h"
@@ -163,6 +164,11 @@ void TCarte::CreerMenuEdition()
     connect(tout, &QAction::triggered, this, &TCarte::Effacerlestracs1Click);
     QMenu *dernier = edition->addMenu(QStringLiteral("Effacer le dernier tracé"));
     QAction *cercle = dernier->addAction(QStringLiteral("Grand cercle"));
+    edition->addSeparator();
+    m_rechercherunvolcan = edition->addAction(TexteRechercherUnVolcan());
+    m_rechercherunvolcan->setObjectName(QStringLiteral("Rechercherunvolcan"));
+    m_rechercherunvolcan->setEnabled(false);
+    connect(m_rechercherunvolcan, &QAction::triggered, this, &TCarte::RechercherunvolcanClick);
     cercle->setObjectName(QStringLiteral("Grandcercle1"));
     connect(cercle, &QAction::triggered, this, &TCarte::Grandcercle1Click);
 }
@@ -324,6 +330,7 @@ void TCarte::DocumentMouseMove(QMouseEvent *event)
     const bool gauche = event->buttons() & Qt::LeftButton;
     if (m_curseur.altitude && (gauche || t.TrajetEnCours) && t.mode != ModeZone)
         AfficherDistance();
+    LectureVolcan();
 
     const TArcGrandCercle depuisDebut{t.LatDebut, t.LongDebut, m_curseur.geo.latitude,
                                       m_curseur.geo.longitude};

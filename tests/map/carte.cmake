@@ -6,3 +6,4 @@ plako_add_test(tst_lecturePosition SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_lecture
 plako_add_test(tst_traces SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_traces.cpp LIBS plako_maplogic)
 plako_add_test(tst_carte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_carte.cpp LIBS plako_fixturecarte)
 plako_add_test(tst_modesCarte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modesCarte.cpp LIBS plako_fixturecarte)
+plako_add_test(tst_cataloguesCarte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cataloguesCarte.cpp LIBS plako_fixturecarte)

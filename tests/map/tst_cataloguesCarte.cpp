@@ -1,0 +1,173 @@
+// The earthquake and volcano commands of the map window: default files, loading a file, the
+// layers, the nearest-volcano readout and the search window.
+#include "couchesCarte.h"
+#include "delimCarte.h"
+#include "dessinSeismesVolcans.h"
+#include "fixtureCarte.h"
+#include "imageView.h"
+#include "RecVolc.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace plako;
+
+namespace {
+
+// Real events: Tohoku 2011 (M9.1, 29 km), Bolivia 1994 (M8.2, 631 km), and a small one that the
+// default magnitude threshold of 3 leaves out.
+std::vector<TSeisme> Seismes()
+{
+    return {{40613.2436, 38.297f, 142.373f, 29.0f, 9.1f},
+            {34487.0, -13.841f, -67.553f, 631.3f, 8.2f},
+            {44000.5, 46.0f, 7.0f, 5.0f, 2.9f}};
+}
+
+std::vector<TVolcan> Volcans()
+{
+    return {{QStringLiteral("Etna"), 37.748f, 14.999f, 3357.0f, 20, 0},
+            {QStringLiteral("Vesuvius"), 40.821f, 14.426f, 1281.0f, 20, 0},
+            {QStringLiteral("Kick 'em Jenny"), 12.3f, -61.64f, -10000.0f, 6, 0}};
+}
+
+} // namespace
+
+class TestCataloguesCarte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<DossierCarte>();
+        m_carte = m_dossier->Demarrer();
+        QVERIFY(m_carte);
+        m_recherche = new TRecherche_Volc(m_carte.get());
+        m_carte->DefinirRechercheVolcan(m_recherche);
+    }
+
+    void cleanup()
+    {
+        m_carte.reset();
+        m_dossier.reset();
+    }
+
+    void fichierParDefautAbsent()
+    {
+        // The folder has no s.fse: the error box, the item stays checked, no layer.
+        {
+            RepondeurBoite repondeur;
+            m_carte->ActionSeismes()->trigger();
+            QVERIFY(!repondeur.Texte().isEmpty());
+        }
+        QVERIFY(m_carte->ActionSeismes()->isChecked());
+        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).bitmap.Vide());
+        m_carte->ActionSeismes()->trigger();
+        QVERIFY(!m_carte->ActionSeismes()->isChecked());
+    }
+
+    void seismesColoresParProfondeur()
+    {
+        CatalogueSeismes c;
+        c.Seismes = Seismes();
+        const QString nom = m_dossier->Chemin(QStringLiteral("s.fse"));
+        QVERIFY(c.EnregistrerSeismesBinaire(nom));
+        m_carte->ActionSeismes()->trigger();
+        QVERIFY(m_carte->Seismes().SeismesCharges);
+        QCOMPARE(m_carte->Seismes().Seismes.size(), std::size_t(3));
+
+        const Bitmap32 &couche = m_carte->Document()->Layer(CoucheSeismes).bitmap;
+        const GeometrieCarte &g = m_carte->Geometrie();
+        const ReglagesCarte &r = m_carte->Reglages();
+        const QPoint tohoku = g.GeoVersPixel(38.297, 142.373);
+        const QPoint bolivie = g.GeoVersPixel(-13.841, -67.553);
+        const QPoint petit = g.GeoVersPixel(46.0, 7.0);
+        QCOMPARE(couche.Pixel(tohoku.x(), tohoku.y()), CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0));
+        QCOMPARE(couche.Pixel(bolivie.x(), bolivie.y()), 0xFF000000u);   // deeper than 500 km
+        QCOMPARE(couche.Pixel(petit.x(), petit.y()), NoirTransparent);
+        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).visible);
+
+        // Hiding keeps the picture; a shift rolls it with the map.
+        m_carte->ActionSeismes()->trigger();
+        QVERIFY(!m_carte->Document()->Layer(CoucheSeismes).visible);
+        m_carte->Decalage()->setValue(20);
+        const QPoint decale = m_carte->Geometrie().GeoVersPixel(38.297, 142.373);
+        QCOMPARE(couche.Pixel(decale.x(), decale.y()), CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0));
+    }
+
+    void chargerUnFichierMetAJourLeDossier()
+    {
+        CatalogueSeismes c;
+        c.Seismes = Seismes();
+        QDir(m_dossier->Chemin(QString())).mkdir(QStringLiteral("cours"));
+        const QString nom = m_dossier->Chemin(QStringLiteral("cours/japon.fse"));
+        QVERIFY(c.EnregistrerSeismesBinaire(nom));
+        QVERIFY(m_carte->ChargerSeismes(nom));
+        QVERIFY(m_carte->ActionSeismes()->isChecked());
+        QCOMPARE(m_carte->RepertoireDonnees(), QFileInfo(nom).absolutePath());
+
+        // A missing file changes nothing.
+        RepondeurBoite repondeur;
+        QVERIFY(!m_carte->ChargerSeismes(m_dossier->Chemin(QStringLiteral("absent.fse"))));
+        QCOMPARE(m_carte->Seismes().Seismes.size(), std::size_t(3));
+        QCOMPARE(m_carte->RepertoireDonnees(), QFileInfo(nom).absolutePath());
+    }
+
+    void volcanSousLeCurseurEtRecherche()
+    {
+        CatalogueVolcans c;
+        c.Volcans = Volcans();
+        QVERIFY(c.EnregistrerVolcansBinaire(m_dossier->Chemin(QStringLiteral("volcans.fvo"))));
+        QVERIFY(!m_carte->ActionRechercherVolcan()->isEnabled());
+        m_carte->ActionVolcans()->trigger();
+        QVERIFY(m_carte->ActionRechercherVolcan()->isEnabled());
+
+        // Over Etna (one picture pixel per degree: the cursor lands within 0.7 degrees).
+        Survoler(37.748, 14.999);
+        QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Etna"));
+        QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QStringLiteral("3357 m"));
+        QVERIFY(m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
+        // Over a submarine volcano of unknown altitude: the altitude is emptied.
+        Survoler(12.3, -61.64);
+        QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Kick 'em Jenny"));
+        QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QString());
+        // Far from any volcano every label hides.
+        Survoler(-40, -120);
+        QVERIFY(!m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
+
+        m_carte->ActionRechercherVolcan()->trigger();
+        QVERIFY(m_recherche->isVisible());
+        m_recherche->Nom()->setText(QStringLiteral("vesu"));
+        QTest::mouseClick(m_recherche->Rechercher(), Qt::LeftButton);
+        QVERIFY(m_recherche->Reponse()->toPlainText().startsWith(QStringLiteral("Vesuvius\n")));
+        m_recherche->Nom()->clear();
+        QTest::mouseClick(m_recherche->Rechercher(), Qt::LeftButton);
+        QCOMPARE(m_recherche->Reponse()->toPlainText(), QStringLiteral("Aucun volcan trouvé."));
+
+        // Switching the layer off closes the search and disables its command.
+        m_carte->ActionVolcans()->trigger();
+        QVERIFY(!m_recherche->isVisible());
+        QVERIFY(!m_carte->ActionRechercherVolcan()->isEnabled());
+    }
+
+private:
+    void Survoler(double latitude, double longitude)
+    {
+        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
+        const QPointF o = m_carte->Document()->Offset();
+        const double s = m_carte->Document()->Scale();
+        QTest::mouseMove(m_carte->Document()->viewport(),
+                         QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s)));
+    }
+
+    std::unique_ptr<DossierCarte> m_dossier;
+    std::unique_ptr<TCarte> m_carte;
+    TRecherche_Volc *m_recherche = nullptr;
+};
+
+QTEST_MAIN(TestCataloguesCarte)
+#include "tst_cataloguesCarte.moc"
