@@ -31,17 +31,18 @@ QPoint DepartLegende(QPointF decalageVue, double echelleVue)
     return QPoint(100 + Bord(decalageVue.x(), echelleVue), 100 + Bord(decalageVue.y(), echelleVue));
 }
 
-QRect DessinerEchelleVecteurs(Bitmap32 &legende, EtatGPS &etat, TColor32 couleurVecteurs, QPointF decalageVue,
-                              double echelleVue)
+namespace {
+
+// Draws the legend picture for a vector scale; its size, or an empty size when 50 mm/an rounds
+// to no pixel (the bitmap is then left as it was).
+QSize ImageLegende(Bitmap32 &legende, double echelleVecteurs, TColor32 couleurVecteurs)
 {
-    const double longueur = 50.0 * etat.EchelleVecteurs;
+    const double longueur = 50.0 * echelleVecteurs;
     if (!(std::fabs(longueur) < 1e5))
         return {};
     const int a = ArrondiInt(longueur);
     if (a == 0)
         return {};
-    const QPoint depart = DepartLegende(decalageVue, echelleVue);
-
     const bool polices = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     QFont police;
     int tw = 0, th = 0, ascent = 0;
@@ -52,9 +53,9 @@ QRect DessinerEchelleVecteurs(Bitmap32 &legende, EtatGPS &etat, TColor32 couleur
         th = fm.height();
         ascent = fm.ascent();
     }
-    const int largeur = (a < tw ? tw : a) + 5;
+    const int largeur = std::max({a, tw, 0}) + 5;
     const int hauteur = th + 12;
-    legende.Redimensionner(std::max(largeur, 1), hauteur, FondLegendeGPS);
+    legende.Redimensionner(largeur, hauteur, FondLegendeGPS);
     TracerLigne(legende, 0, 5, a, 5, 1, couleurVecteurs, false, 1);
     if (polices) {
         const int x = std::max((largeur - tw - 3) / 2, 0);
@@ -65,9 +66,29 @@ QRect DessinerEchelleVecteurs(Bitmap32 &legende, EtatGPS &etat, TColor32 couleur
             peintre.drawText(QPoint(x, y + ascent), TexteLegendeGPS);
         });
     }
+    return QSize(largeur, hauteur);
+}
+
+} // namespace
+
+QRect DessinerEchelleVecteurs(Bitmap32 &legende, EtatGPS &etat, TColor32 couleurVecteurs, QPointF decalageVue,
+                              double echelleVue)
+{
+    const QSize taille = ImageLegende(legende, etat.EchelleVecteurs, couleurVecteurs);
+    if (taille.isEmpty())
+        return {};
+    const QPoint depart = DepartLegende(decalageVue, echelleVue);
     etat.XLegende = depart.x();
     etat.YLegende = depart.y();
-    return QRect(depart, QSize(legende.Largeur(), legende.Hauteur()));
+    return QRect(depart, taille);
+}
+
+QRect ReconstruireEchelleVecteurs(Bitmap32 &legende, const EtatGPS &etat, TColor32 couleurVecteurs)
+{
+    const QSize taille = ImageLegende(legende, etat.EchelleVecteurs, couleurVecteurs);
+    if (taille.isEmpty())
+        return {};
+    return QRect(QPoint(etat.XLegende, etat.YLegende), taille);
 }
 
 void BasculerLegende(EtatGPS &etat, bool cochee)

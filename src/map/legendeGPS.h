@@ -31,6 +31,11 @@ QPoint DepartLegende(QPointF decalageVue, double echelleVue);
 QRect DessinerEchelleVecteurs(Bitmap32 &legende, EtatGPS &etat, TColor32 couleurVecteurs, QPointF decalageVue,
                               double echelleVue);
 
+// The same legend rebuilt for the current EchelleVecteurs where it stands (XLegende, YLegende),
+// for a change of scale while "Aff&icher l'échelle" is checked: the legend keeps telling the
+// truth about the arrows. Returns the layer's rectangle on the picture, as above.
+QRect ReconstruireEchelleVecteurs(Bitmap32 &legende, const EtatGPS &etat, TColor32 couleurVecteurs);
+
 // "Aff&icher l'échelle" checked (placement starts; the window shows its instruction panel and
 // builds the legend) or unchecked (no placement, no legend; the window hides the panel and the
 // legend layer and redraws the GPS layer).

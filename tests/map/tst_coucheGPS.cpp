@@ -563,10 +563,11 @@ private slots:
         QCOMPARE(l.Pixel(1, 1), 0xFF000000u);
     }
 
-    // Check, place with the mouse, "OK", uncheck.
+    // Check, place with the mouse, "OK", a change of scale, uncheck.
     void placementLegende()
     {
         EtatGPS etat;
+        Bitmap32 l;
         QVERIFY(!PlacerLegende(etat, {40, 40}));   // no placement under way: the mouse does its usual work
         QCOMPARE(QPoint(etat.XLegende, etat.YLegende), QPoint(10, 10));
         BasculerLegende(etat, true);
@@ -579,6 +580,14 @@ private slots:
         QVERIFY(!etat.PlacementLegende);
         QVERIFY(etat.LegendePlacee);
         QVERIFY(!PlacerLegende(etat, {5, 5}));
+        QCOMPARE(QPoint(etat.XLegende, etat.YLegende), QPoint(300, 120));
+        // A new scale redraws the legend where it stands: 50 mm/an at 5 pixels per mm/an.
+        etat.EchelleVecteurs = 5.0;
+        const QRect r = ReconstruireEchelleVecteurs(l, etat, Vecteurs);
+        QCOMPARE(r.topLeft(), QPoint(300, 120));
+        QCOMPARE(r.width(), 255);
+        QCOMPARE(l.Largeur(), 255);
+        QCOMPARE(l.Pixel(250, 5), Vecteurs);
         QCOMPARE(QPoint(etat.XLegende, etat.YLegende), QPoint(300, 120));
         BasculerLegende(etat, false);
         QVERIFY(!etat.PlacementLegende);
