@@ -10,6 +10,7 @@ PLAKO_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   ferret-datasets marble-qt-data
   nodejs npm
+  proj-data rtklib
 )
 
 plako_install_packages() {
@@ -56,5 +57,7 @@ plako_build() {
 
 # plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date.
 plako_build_data() {
-  "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$PLAKO_ROOT/build/npm/node_modules/world-atlas"
+  local npm="$PLAKO_ROOT/build/npm/node_modules"
+  "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$npm/world-atlas" \
+    --vega-datasets "$npm/vega-datasets" --globe-gl "$npm/globe.gl"
 }

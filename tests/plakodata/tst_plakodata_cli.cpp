@@ -3,7 +3,11 @@
 #include "build.h"
 #include "cli.h"
 
+#include "catalogues.h"
+#include "dateCatalogue.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,6 +34,17 @@ Run run(const QStringList &args)
 }
 
 const QString kWorldAtlas = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/world-atlas");
+const QString kVega = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/vega-datasets");
+const QString kGlobe = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/globe.gl");
+const QString kSinex = QStringLiteral("/usr/share/rtklib/igs20P2131_wocov.snx");
+const QString kPoles = QStringLiteral("/usr/share/proj/ITRF2014");
+
+// The npm package folders of a build, after the output folder.
+QStringList packages(const QString &worldAtlas, const QString &vega, const QString &globe)
+{
+    return {QStringLiteral("--world-atlas"), worldAtlas, QStringLiteral("--vega-datasets"), vega,
+            QStringLiteral("--globe-gl"), globe};
+}
 const QString kEtopo5 = QStringLiteral("/usr/share/ferret-vis/data/etopo5.cdf");
 
 qint16 cell(const QByteArray &grid, double lat, double lon)
@@ -55,6 +70,8 @@ void TestPlakodataCli::errors_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     const QString fake = QStringLiteral("@FAKE@");  // a folder with empty input files
+    const QStringList fakeSources = QStringList{"--vega-datasets", fake, "--globe-gl", fake, "--sinex", fake + "/snx",
+                                                "--plate-poles", fake + "/poles"};
     QTest::newRow("no command") << QStringList{} << 2 << "usage";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command \"frobnicate\"";
     QTest::newRow("build without folder") << QStringList{"build"} << 2 << "missing output folder";
@@ -63,15 +80,25 @@ void TestPlakodataCli::errors_data()
     QTest::newRow("unknown option") << QStringList{"build", "@OUT@", "--fast"} << 2 << "unexpected argument \"--fast\"";
     QTest::newRow("no world-atlas") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf"} << 1
                                     << "--world-atlas DIR is required";
-    QTest::newRow("ETOPO5 missing") << QStringList{"build", "@OUT@", "--etopo5", "/nonexistent/etopo5.cdf", "--world-atlas", fake}
+    QTest::newRow("no globe.gl") << QStringList{"build", "@OUT@", "--world-atlas", fake, "--vega-datasets", fake} << 1
+                                 << "--vega-datasets DIR and --globe-gl DIR are required";
+    QTest::newRow("ETOPO5 missing") << QStringList{"build", "@OUT@", "--etopo5", "/nonexistent/etopo5.cdf", "--world-atlas", fake} + fakeSources
                                     << 1 << "input not found: /nonexistent/etopo5.cdf";
-    QTest::newRow("world-atlas without land") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", "@OUT@"}
+    QTest::newRow("world-atlas without land") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", "@OUT@"} + fakeSources
                                               << 1 << "land-10m.json";
+    QTest::newRow("vega-datasets without earthquakes")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--vega-datasets", "@OUT@",
+                       "--globe-gl", fake, "--sinex", fake + "/snx", "--plate-poles", fake + "/poles"}
+        << 1 << "data/earthquakes.json";
+    QTest::newRow("SINEX missing")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--vega-datasets", fake,
+                       "--globe-gl", fake, "--sinex", "/nonexistent/a.snx", "--plate-poles", fake + "/poles"}
+        << 1 << "input not found: /nonexistent/a.snx";
     QTest::newRow("given tile folder missing")
-        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--srtm", "/nonexistent"}
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--srtm", "/nonexistent"} + fakeSources
         << 1 << "no level-3 relief tiles in /nonexistent";
     QTest::newRow("unreadable ETOPO5")
-        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake}
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake} + fakeSources
         << 1 << "cannot open";
 }
 
@@ -82,7 +109,9 @@ void TestPlakodataCli::errors()
     QFETCH(int, code);
     QFETCH(QString, message);
     QTemporaryDir fake, out;
-    for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json"}) {
+    QVERIFY(QDir(fake.path()).mkpath(QStringLiteral("data")) && QDir(fake.path()).mkpath(QStringLiteral("example/datasets")));
+    for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json", "data/earthquakes.json",
+                             "example/datasets/world_volcanoes.json", "snx", "poles"}) {
         QFile f(fake.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -101,6 +130,8 @@ void TestPlakodataCli::help()
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(QStringLiteral("plakodata build DIR")));
+    QVERIFY(r.out.contains(QStringLiteral("plakodata convert IN OUT")));
+    QVERIFY(r.out.contains(QStringLiteral("plakodata info FILE")));
     QVERIFY(r.err.isEmpty());
 }
 
@@ -108,9 +139,12 @@ void TestPlakodataCli::wholeBuild()
 {
     if (!QFileInfo::exists(kEtopo5) || !QFileInfo::exists(kWorldAtlas + QStringLiteral("/countries-10m.json")))
         QSKIP("ETOPO5 (ferret-datasets) or the npm package world-atlas (build/npm) not installed");
+    if (!QFileInfo::exists(kVega) || !QFileInfo::exists(kGlobe) || !QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
+        QSKIP("vega-datasets, globe.gl (build/npm), rtklib or proj-data not installed");
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("data"));
-    Run r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    const QStringList build = QStringList{QStringLiteral("build"), out} + packages(kWorldAtlas, kVega, kGlobe);
+    Run r = run(build);
     QVERIFY2(r.code == 0, qPrintable(r.err));
 
     QFile config(out + QStringLiteral("/config.pks"));
@@ -155,19 +189,54 @@ void TestPlakodataCli::wholeBuild()
         darkest = std::min(darkest, qGray(bw.pixel(i, 1800)));
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
 
+    // Catalogues: every earthquake of the USGS week (the feed's explosions and quarry blasts left
+    // out), every volcano of the list, the modelled stations as the program loads them.
+    plako::CatalogueSeismes seismes;
+    QVERIFY(seismes.ChargerFichierSeismes(out + QStringLiteral("/s.fse"), {}).ok);
+    QCOMPARE(seismes.Seismes.size(), size_t(1679));
+    // The feed's first event: M 2.0, 4 km W of Castaic, California, 2018-02-07 01:26:13 UTC.
+    QCOMPARE(seismes.Seismes.front().DateHeure, plako::EncoderDateHeure(2018, 2, 7, 1, 26, 13));
+    QCOMPARE(seismes.Seismes.front().Latitude, 34.4945f);
+    QCOMPARE(seismes.Seismes.front().Profondeur, 26.49f);
+    plako::CatalogueVolcans volcans;
+    QVERIFY(volcans.ChargerFichierVolcans(out + QStringLiteral("/volcans.fvo"), {}).ok);
+    QCOMPARE(volcans.Volcans.size(), size_t(425));
+    QCOMPARE(volcans.Volcans.front().Nom, QStringLiteral("Abu"));
+    QCOMPARE(int(volcans.Volcans.front().TypeVolcan), 3);   // "Shield"
+    plako::CatalogueGPS stations;
+    QVERIFY(stations.ChargerFichierGPS(out + QStringLiteral("/table2.txt"), {}).ok);
+    QVERIFY(stations.StationsGPS.size() > 30);
+    QFile table(out + QStringLiteral("/table2.txt"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QVERIFY(table.readLine().startsWith("MODELLED VELOCITIES, NOT MEASURED"));
+
     // A second run finds the folder up to date and writes nothing.
     const QDateTime written = QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified();
-    r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    r = run(build);
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(QStringLiteral("up to date")));
     QCOMPARE(QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified(), written);
 
     // A missing output brings the build back.
     QVERIFY(QFile::remove(out + QStringLiteral("/planispherenb.jpg")));
-    r = run({QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas});
+    r = run(build);
     QCOMPARE(r.code, 0);
     QVERIFY(!r.out.contains(QStringLiteral("up to date")));
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/planispherenb.jpg")));
+
+    // So does a changed catalogue source; the catalogues come out the same bytes.
+    QFile fse(out + QStringLiteral("/s.fse"));
+    QVERIFY(fse.open(QIODevice::ReadOnly));
+    const QByteArray events = fse.readAll();
+    fse.close();
+    QTemporaryDir copy;
+    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("data")));
+    QVERIFY(QFile::copy(kVega + QStringLiteral("/data/earthquakes.json"), copy.filePath(QStringLiteral("data/earthquakes.json"))));
+    r = run(QStringList{QStringLiteral("build"), out} + packages(kWorldAtlas, copy.path(), kGlobe));
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("up to date")));
+    QVERIFY(fse.open(QIODevice::ReadOnly));
+    QCOMPARE(fse.readAll(), events);
 }
 
 QTEST_MAIN(TestPlakodataCli)

@@ -1,5 +1,6 @@
 #include "build.h"
 
+#include "defaultcatalogues.h"
 #include "netcdfgrid.h"
 #include "outputs.h"
 #include "platecarree.h"
@@ -65,7 +66,13 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         error = QStringLiteral("--world-atlas DIR is required (the folder of the npm package world-atlas)");
         return false;
     }
-    for (const QString &path : {options.etopo5, land10m, countries10m})
+    if (options.vegaDatasetsDir.isEmpty() || options.globeGlDir.isEmpty()) {
+        error = QStringLiteral("--vega-datasets DIR and --globe-gl DIR are required (the folders of the npm packages)");
+        return false;
+    }
+    const CatalogueSources catalogues =
+        catalogueSources(options.vegaDatasetsDir, options.globeGlDir, options.sinex, options.platePoles);
+    for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues))
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
             return false;
@@ -75,7 +82,7 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     }
 
-    QStringList inputs = {options.etopo5, land10m, countries10m};
+    QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues);
     const QStringList tiles = tilePaths(options.srtmDir);
     const bool useTiles = std::all_of(tiles.begin(), tiles.end(), [](const QString &p) { return QFileInfo(p).isFile(); });
     if (useTiles)
@@ -162,11 +169,16 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     steps.done(QStringLiteral("planispherenb.jpg, planisphere_nb2.jpg"));
 
+    if (!writeDefaultCatalogues(catalogues, options.outDir, log, error))
+        return false;
+    steps.done(catalogueOutputs().join(QStringLiteral(", ")));
+
     if (!writeCrLfLines(out.filePath(QStringLiteral("config.pks")), settingsFileNames(), error))
         return false;
-    const QStringList outputs = {kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
-                                 QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
-                                 QStringLiteral("config.pks")};
+    const QStringList outputs = QStringList{kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
+                                            QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
+                                            QStringLiteral("config.pks")}
+                              + catalogueOutputs();
     if (!writeStamp(options.outDir, kStampName, inputState, outputs, error))
         return false;
     log << QStringLiteral("plakodata: built in %1 s").arg(steps.total(), 0, 'f', 1) << Qt::endl;

@@ -1,13 +1,19 @@
 #include "cli.h"
 
 #include "build.h"
+#include "catalogcommands.h"
 
 namespace plakodata {
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
-        {"build", "DIR [--etopo5 FILE] [--srtm DIR] [--world-atlas DIR]", &buildCommand},
+        {"build",
+         "DIR --world-atlas DIR --vega-datasets DIR --globe-gl DIR [--etopo5 FILE] [--srtm DIR] "
+         "[--sinex FILE] [--plate-poles FILE]",
+         &buildCommand},
+        {"convert", "IN OUT [--type gps|fse|fvo]", &convertCommand},
+        {"info", "FILE [--type gps|fse|fvo]", &infoCommand},
     };
     return table;
 }
@@ -48,6 +54,14 @@ int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             ok = value(options.srtmDir) && (options.srtmGiven = true);
         else if (arg == QLatin1String("--world-atlas"))
             ok = value(options.worldAtlasDir);
+        else if (arg == QLatin1String("--vega-datasets"))
+            ok = value(options.vegaDatasetsDir);
+        else if (arg == QLatin1String("--globe-gl"))
+            ok = value(options.globeGlDir);
+        else if (arg == QLatin1String("--sinex"))
+            ok = value(options.sinex);
+        else if (arg == QLatin1String("--plate-poles"))
+            ok = value(options.platePoles);
         else if (arg.startsWith(QLatin1String("--")) || !options.outDir.isEmpty()) {
             err << "plakodata build: unexpected argument \"" << arg << '"' << Qt::endl;
             return 2;

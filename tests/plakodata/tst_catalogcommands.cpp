@@ -1,0 +1,217 @@
+// The catalogue commands of plakodata: argument errors, conversions through the program's readers
+// and writers, and the summary of a file.
+#include "cli.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace plakodata;
+
+namespace {
+
+struct Run {
+    int code;
+    QString out, err;
+};
+
+Run run(const QStringList &args)
+{
+    Run r;
+    QTextStream out(&r.out), err(&r.err);
+    r.code = dispatch(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+// A line with each text starting at its column (the first column is 1).
+QByteArray columns(std::initializer_list<std::pair<int, QByteArray>> fields)
+{
+    QByteArray line;
+    for (const auto &[column, text] : fields) {
+        line = line.leftJustified(column - 1, ' ');
+        line += text;
+    }
+    return line + "\r\n";
+}
+
+// Two stations: positions of rtklib's IGS weekly solution, velocities predicted by the ITRF2014
+// plate motion model (modelled, as in the default table).
+const QByteArray kStationTable = "Name Comp   Lat Long Height Sig_N Sig_E Sig_U\r\n"
+                                 "BRUX POS  50.798065 4.358567 158.14 0.35 0.15 0.36\r\n"
+                                 "BRUX VEL  16.14 18.06 0 0.5 0.5 1\r\n"
+                                 "WTZR POS  49.144201 12.878914 666.01 0.40 0.21 0.41\r\n"
+                                 "WTZR VEL  15.39 20.29 0 0.5 0.5 1\r\n";
+
+// Two events of the USGS catalogue (Sumatra, 26 December 2004), in the fixed columns of the text
+// export.
+const QByteArray kEarthquakeExport = "<PRE>\r\n"
+                                     "Date       Time             Lat       Lon  Depth   Mag\r\n"
+                                     "---------\r\n"
+                                   + columns({{1, "2004/12/26 00:58:53.45"}, {24, "   3.295"}, {33, "   95.982"},
+                                              {43, " 30.00"}, {50, " 9.10"}})
+                                   + columns({{1, "2004/12/26 01:17:10.00"}, {24, "   4.942"}, {33, "   94.267"},
+                                              {43, " 30.00"}, {50, " 5.50"}})
+                                   + "</PRE>\r\n";
+
+// Two volcanoes of the Smithsonian list, in the fixed columns of the text export.
+const QByteArray kVolcanoExport = "---------\r\n"
+                                + columns({{1, "0101-06="}, {11, "Etna"}, {63, " 37.748"}, {71, "  14.999"},
+                                           {81, " 3320"}, {87, "Stratovolcano"}, {132, "D1"}})
+                                + columns({{1, "0705-01="}, {11, "Ly Son Group"}, {63, " 15.380"}, {71, " 109.120"},
+                                           {81, "  157"}, {87, "Volcanic field"}})
+                                + "</PRE>\r\n";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+class TestCatalogCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void errors_data();
+    void errors();
+    void roundTrip_data();
+    void roundTrip();
+    void info_data();
+    void info();
+};
+
+void TestCatalogCommands::errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("convert, nothing") << QStringList{"convert"} << 2 << "plakodata convert: missing input file";
+    QTest::newRow("convert, no output") << QStringList{"convert", "@/a.gps"} << 2 << "missing output file";
+    QTest::newRow("convert, three names") << QStringList{"convert", "@/a.gps", "@/b.gps", "@/c.gps"} << 2
+                                          << "unexpected argument \"@/c.gps\"";
+    QTest::newRow("convert, unknown option") << QStringList{"convert", "@/a.gps", "@/b.gps", "--fast"} << 2
+                                             << "unexpected argument \"--fast\"";
+    QTest::newRow("two text names") << QStringList{"convert", "@/table.txt", "@/b.txt"} << 2
+                                    << "cannot tell the kind of catalogue";
+    QTest::newRow("two kinds") << QStringList{"convert", "@/a.gps", "@/b.fse"} << 2 << "b.fse is another kind of catalogue";
+    QTest::newRow("type against the name") << QStringList{"convert", "@/table.txt", "@/b.gps", "--type", "fvo"} << 2
+                                           << "b.gps is another kind of catalogue";
+    QTest::newRow("type without value") << QStringList{"info", "@/table.txt", "--type"} << 2 << "--type needs a value";
+    QTest::newRow("unknown type") << QStringList{"info", "@/table.txt", "--type", "kml"} << 2 << "unknown type \"kml\"";
+    QTest::newRow("info, nothing") << QStringList{"info"} << 2 << "plakodata info: missing input file";
+    QTest::newRow("missing input") << QStringList{"convert", "@/none.fse", "@/b.fse"} << 1 << "@/none.fse: ";
+    QTest::newRow("unreadable number") << QStringList{"info", "@/bad.txt", "--type", "gps"} << 1 << "bad.txt, ligne 2";
+    QTest::newRow("output folder missing") << QStringList{"convert", "@/table.txt", "@/no/such/folder/b.gps"} << 1
+                                           << "no/such/folder/b.gps";
+}
+
+// Every failure is one line on the error stream and a non-zero exit code; nothing is written.
+void TestCatalogCommands::errors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("table.txt")), kStationTable);
+    QByteArray bad = kStationTable;
+    writeFile(dir.filePath(QStringLiteral("bad.txt")), bad.replace("50.798065", "50,79x"));
+    for (QString &a : args)
+        a.replace(QLatin1Char('@'), dir.path());
+    message.replace(QLatin1Char('@'), dir.path());
+    const Run r = run(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.gps"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.fse"))));
+}
+
+void TestCatalogCommands::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("recordSize");
+    QTest::newRow("stations") << kStationTable << "gps" << 104;
+    QTest::newRow("earthquakes") << kEarthquakeExport << "fse" << 24;
+    QTest::newRow("volcanoes") << kVolcanoExport << "fvo" << 39;
+}
+
+// Text to binary, binary to binary and binary to text and back keep every record: each binary
+// file is the same bytes.
+void TestCatalogCommands::roundTrip()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, extension);
+    QFETCH(int, recordSize);
+    QTemporaryDir dir;
+    auto path = [&](const char *name) { return dir.filePath(QString::fromLatin1(name).replace(QStringLiteral("EXT"), extension)); };
+    writeFile(path("source.txt"), text);
+
+    Run r = run({QStringLiteral("convert"), path("source.txt"), path("first.EXT")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QByteArray first = readFile(path("first.EXT"));
+    QCOMPARE(first.size(), 2 * recordSize);
+
+    r = run({QStringLiteral("convert"), path("first.EXT"), path("copy.EXT")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(readFile(path("copy.EXT")), first);
+
+    r = run({QStringLiteral("convert"), path("first.EXT"), path("back.txt")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = run({QStringLiteral("convert"), path("back.txt"), path("again.EXT")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(readFile(path("again.EXT")), first);
+
+    // Converting a file onto itself leaves it as it was.
+    r = run({QStringLiteral("convert"), path("first.EXT"), path("first.EXT")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(readFile(path("first.EXT")), first);
+}
+
+void TestCatalogCommands::info_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("stations") << kStationTable << "gps"
+                              << QStringList{"Stations : 2", "Latitude : 49.144201 à 50.798065",
+                                             "Longitude : 4.358567 à 12.878914", "Altitude : 158.14 à 666.01",
+                                             "Vitesse nord (mm/an) : 15.39 à 16.14", "Vitesse est (mm/an) : 18.06 à 20.29",
+                                             "Vitesse verticale (mm/an) : 0 à 0"};
+    QTest::newRow("earthquakes") << kEarthquakeExport << "fse"
+                                 << QStringList{"Séismes : 2", "Profondeur (km) : 30 à 30", "Magnitude : 5.5 à 9.1"};
+    QTest::newRow("volcanoes") << kVolcanoExport << "fvo"
+                               << QStringList{"Volcans : 2", "Altitude (m) : 157 à 3320", "Altitudes inconnues : 0"};
+}
+
+// The summary of a text file (with --type) and of the binary file made from it.
+void TestCatalogCommands::info()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, type);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.txt")), binary = dir.filePath(QStringLiteral("b.") + type);
+    writeFile(source, text);
+    QCOMPARE(run({QStringLiteral("convert"), source, binary}).code, 0);
+    for (const QStringList &args : {QStringList{QStringLiteral("info"), source, QStringLiteral("--type"), type},
+                                    QStringList{QStringLiteral("info"), binary}}) {
+        const Run r = run(args);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        for (const QString &line : lines)
+            QVERIFY2(r.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCatalogCommands)
+#include "tst_catalogcommands.moc"
