@@ -36,6 +36,7 @@ QDoubleSpinBox *ChampBorne(QWidget *parent, const QString &nom, double limite, d
     champ->setDecimals(2);
     champ->setRange(-limite, limite);
     champ->setValue(valeur);
+    champ->setMinimumWidth(champ->fontMetrics().horizontalAdvance(QStringLiteral("-180.00")) + 36);
     return champ;
 }
 
@@ -94,17 +95,18 @@ TTri::TTri(CatalogueGPS &catalogue, std::vector<TStationGPS> &stationsTableau,
     m_latmax = ChampBorne(haut, QStringLiteral("Latmax"), 90.0, 90.0);
     m_longmin = ChampBorne(haut, QStringLiteral("Longmin"), 180.0, -180.0);
     m_longmax = ChampBorne(haut, QStringLiteral("Longmax"), 180.0, 180.0);
-    const auto borne = [&](const QString &texte, QDoubleSpinBox *champ, int ligne, int colonne) {
+    const auto borne = [&](const QString &texte, const QString &nom, QDoubleSpinBox *champ,
+                           int ligne, int colonne) {
         auto *etiquette = new QLabel(texte, haut);
         etiquette->setBuddy(champ);
-        champ->setAccessibleName(texte);
+        champ->setAccessibleName(nom);
         bornes->addWidget(etiquette, ligne, colonne);
         bornes->addWidget(champ, ligne, colonne + 1);
     };
-    borne(QStringLiteral("Latitude minimale"), m_latmin, 0, 0);
-    borne(QStringLiteral("Latitude maximale"), m_latmax, 1, 0);
-    borne(QStringLiteral("Longitude minimale"), m_longmin, 0, 2);
-    borne(QStringLiteral("Longitude maximale"), m_longmax, 1, 2);
+    borne(QStringLiteral("Lat. min."), QStringLiteral("Latitude minimale"), m_latmin, 0, 0);
+    borne(QStringLiteral("Lat. max."), QStringLiteral("Latitude maximale"), m_latmax, 1, 0);
+    borne(QStringLiteral("Long. min."), QStringLiteral("Longitude minimale"), m_longmin, 0, 2);
+    borne(QStringLiteral("Long. max."), QStringLiteral("Longitude maximale"), m_longmax, 1, 2);
     hautDisposition->addLayout(bornes);
     for (QDoubleSpinBox *champ : {m_latmin, m_latmax, m_longmin, m_longmax})
         connect(champ, &QDoubleSpinBox::valueChanged, this, &TTri::ValChange);
@@ -118,9 +120,13 @@ TTri::TTri(CatalogueGPS &catalogue, std::vector<TStationGPS> &stationsTableau,
     m_afficInc = new QCheckBox(QStringLiteral("Afficher les incertitudes"), haut);
     m_afficInc->setObjectName(QStringLiteral("AfficInc"));
     connect(m_afficInc, &QCheckBox::toggled, this, &TTri::RemplirTableau);
-    hautDisposition->addWidget(m_trier);
-    hautDisposition->addWidget(m_boutonCarte);
-    hautDisposition->addWidget(m_afficInc);
+    auto *commandes = new QGridLayout;
+    commandes->addWidget(m_trier, 0, 0);
+    commandes->addWidget(m_boutonCarte, 0, 1);
+    commandes->addWidget(m_afficInc, 1, 0, 1, 2);
+    hautDisposition->addSpacing(12);
+    hautDisposition->addLayout(commandes);
+    hautDisposition->addSpacing(12);
 
     m_panclic = new QLabel(QStringLiteral("La zone délimitée\na peut-être changé\ncliquer sur Trier\n"
                                           "pour ajuster le tableau"),
@@ -179,6 +185,8 @@ TTri::TTri(CatalogueGPS &catalogue, std::vector<TStationGPS> &stationsTableau,
     m_tableauGPS->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_tableauGPS->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_tableauGPS->setWordWrap(false);
+    m_tableauGPS->verticalHeader()->setMinimumSectionSize(0);
+    m_tableauGPS->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView *entete = m_tableauGPS->horizontalHeader();
     entete->setMinimumSectionSize(0);
     entete->setSectionsClickable(false);   // a click on the header rows selects nothing
