@@ -194,7 +194,7 @@ TTri::TTri(CatalogueGPS &catalogue, std::vector<TStationGPS> &stationsTableau,
     entete->setStretchLastSection(false);
     for (int c = 0; c < ColonnesGrille; ++c) {
         entete->setSectionResizeMode(c, QHeaderView::Fixed);
-        m_tableauGPS->setColumnWidth(c, LargeurColonne(c));
+        m_tableauGPS->setColumnWidth(c, LargeurColonneGrille(c));
     }
     m_tableauGPS->setColumnHidden(ColonneIndice, true);
     connect(m_tableauGPS, &QTableView::doubleClicked, this, &TTri::TableauGPSDblClick);
@@ -410,10 +410,10 @@ void TTri::EnteteDblClick(int colonne)
     case ColonneCoche:
         cochertout1Click();
         break;
-    case ColonneLatitude:
+    case ColonneGrilleLatitude:
         ChoisirModeTri(TriLatitude);
         break;
-    case ColonneLongitude:
+    case ColonneGrilleLongitude:
         ChoisirModeTri(TriLongitude);
         break;
     default:

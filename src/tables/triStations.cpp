@@ -138,7 +138,7 @@ QString TexteNombre(double valeur, int chiffres, const Separateurs &seps)
     return FormatGeneral(valeur, chiffres, seps, 4);
 }
 
-int LargeurColonne(int colonne)
+int LargeurColonneGrille(int colonne)
 {
     switch (colonne) {
     case ColonneStation:

@@ -79,12 +79,12 @@ QString TexteNombre(double valeur, int chiffres, const Separateurs &seps);
 constexpr int ColonnesGrille = 9;
 constexpr int ColonneStation = 0;
 constexpr int ColonneCoche = 1;
-constexpr int ColonneLatitude = 2;
-constexpr int ColonneLongitude = 3;
+constexpr int ColonneGrilleLatitude = 2;
+constexpr int ColonneGrilleLongitude = 3;
 constexpr int ColonneIndice = 8;   // hidden: the entry's index in the table's list
 constexpr int RangeesEntete = 2;
 // Widths in pixels; the hidden column has none.
-int LargeurColonne(int colonne);
+int LargeurColonneGrille(int colonne);
 
 // Header row 0 or 1, nine cells.
 QStringList RangeeEntete(int rangee);
