@@ -14,6 +14,7 @@ add_library(plako_mapui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/delimCarte.h ${CMAKE_CURRENT_LIST_DIR}/delimCarte.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delimCarteSouris.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delimCarteCatalogues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/delimCarteGPS.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecVolc.h ${CMAKE_CURRENT_LIST_DIR}/RecVolc.cpp
 )
-target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic plako_seismesvolcans plako_dataui Qt6::Widgets)
+target_link_libraries(plako_mapui PUBLIC plako_imageview plako_maplogic plako_seismesvolcans plako_gps plako_dataui plako_tablesui Qt6::Widgets)

@@ -93,6 +93,7 @@ TCarte::TCarte(QWidget *parent)
     connect(m_document, &ImageView::MousePressed, this, &TCarte::DocumentMouseDown);
     connect(m_document, &ImageView::MouseMoved, this, &TCarte::DocumentMouseMove);
     connect(m_document, &ImageView::MouseReleased, this, &TCarte::DocumentMouseUp);
+    connect(m_document, &ImageView::MouseDoubleClicked, this, &TCarte::DocumentDblClick);
     m_policeReperes = QFont(QStringLiteral("Arial"), 10);
 }
 
@@ -125,6 +126,7 @@ QWidget *TCarte::CreerPanel1()
     m_decalage->setValue(0);
     m_panelDist = CreerPanelDist(panel);
     CreerEtiquettesVolcan(panel);
+    CreerEtiquettesGPS(panel);
     return panel;
 }
 
@@ -187,14 +189,17 @@ void TCarte::CreerMenus()
     QAction *reperes = fichier->addAction(QStringLiteral("Charger des reperes"));
     reperes->setObjectName(QStringLiteral("Chargerdesreperes1"));
     connect(reperes, &QAction::triggered, this, &TCarte::Chargerdesreperes1Click);
+    fichier->addSeparator();
+
+    CreerMenuEdition();
+    QMenu *affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
+    CreerCommandesGPS(fichier, affichage);
     CreerCommandesCatalogues(fichier);
     fichier->addSeparator();
     QAction *quitter = fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("Fermer1"));
     connect(quitter, &QAction::triggered, this, &TCarte::QuitterClick);
 
-    CreerMenuEdition();
-    QMenu *affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
     m_seismes1 = affichage->addAction(QStringLiteral("&Seismes"));
     m_seismes1->setObjectName(QStringLiteral("Seismes1"));
     m_seismes1->setCheckable(true);
@@ -207,6 +212,7 @@ void TCarte::CreerMenus()
     QAction *fenetreReperes = affichage->addAction(QStringLiteral("Fenêtre Repères"));
     fenetreReperes->setObjectName(QStringLiteral("Fentrerepres1"));
     connect(fenetreReperes, &QAction::triggered, this, &TCarte::Fentrerepres1Click);
+
     CreerMenuMode();
     CreerMenuImprimer();
 
@@ -315,6 +321,7 @@ void TCarte::decalageChange(int position)
         couche.bitmap.Rouler(delta);
         m_document->LayerChanged(c);
     }
+    DessinerGPS();
     if (m_document->Layer(CoucheTraces).bitmap.Largeur() > 0)
         DessinerTraces();
 }
@@ -340,6 +347,8 @@ void TCarte::RedessinerCouches()
         DessinerCoucheSeismes();
     if (m_volcans1->isChecked())
         DessinerCoucheVolcans();
+    if (m_pointsGPS1->isChecked())
+        DessinerGPS();
     if (m_document->Layer(CoucheTraces).bitmap.Largeur() > 0)
         DessinerTraces();
 }

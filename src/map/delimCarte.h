@@ -4,6 +4,7 @@
 // events to them.
 #include "altitudes.h"
 #include "catalogues.h"
+#include "coucheGPS.h"
 #include "etatTraces.h"
 #include "geometrieCarte.h"
 #include "lecturePosition.h"
@@ -29,6 +30,7 @@ namespace plako {
 class ImageView;
 class TTableau_reperes;
 class TRecherche_Volc;
+class TTri;
 
 class TCarte : public QMainWindow {
     Q_OBJECT
@@ -83,6 +85,21 @@ public:
     // The landmark table window, created at start with the program's other windows.
     void DefinirTableauReperes(TTableau_reperes *tableau) { m_tableauReperes = tableau; }
     void DefinirRechercheVolcan(TRecherche_Volc *fenetre) { m_rechercheVolc = fenetre; }
+    const CatalogueGPS &Stations() const { return m_stations; }
+    const EtatGPS &GPS() const { return m_gps; }
+    // Load a station file (".gps" or a text table) and show the GPS layer; false after the
+    // message "Fichier ... non trouvé".
+    bool ChargerGPS(const QString &fichier);
+    void AfficherGPS();
+    void DessinerGPS();
+    QAction *ActionPointsGPS() const { return m_pointsGPS1; }
+    QMenu *MenuVecteurs() const { return m_menuVecteurs; }
+    QLabel *LabelStation() const { return m_station; }
+    QLabel *LabelVitesse() const { return m_vitesse; }
+    QLabel *LabelStationFixe() const { return m_statRef; }
+    QWidget *Paninstr() const { return m_paninstr; }
+    // The station table, made the first time it is needed.
+    TTri *TableauGPS();
     const CatalogueSeismes &Seismes() const { return m_seismes; }
     const CatalogueVolcans &Volcans() const { return m_volcans; }
     // Load a catalogue file (binary or text export) and show its layer; false after an error box.
@@ -128,6 +145,20 @@ public slots:
     void Volcans1Click();
     void RechercherunvolcanClick();
     void RechercherVolcan();
+    void OuvrirunfichierGPS1Click();
+    void EnregistrerlesvecteursaffichscommedonnesGPS1Click();
+    void PointsGPSClick();
+    void Choisirlesvecteursafficher1Click();
+    void Affichertouslesvecteurs1Click();
+    void Nafficheraucunvecteur1Click();
+    void Agrandir1Click();
+    void Rtrcir1Click();
+    void Remisezro1Click();
+    void Afficherlalgende1Click();
+    void CorrectiondesVlat1Click();
+    void FentreTableau1Click();
+    void AfficherVecteurClick();
+    void BOKClick();
     void Fentrerepres1Click();
     void QuitterClick();
     void Aproposde1Click();
@@ -139,6 +170,7 @@ private slots:
     void DocumentMouseDown(QMouseEvent *event);
     void DocumentMouseMove(QMouseEvent *event);
     void DocumentMouseUp(QMouseEvent *event);
+    void DocumentDblClick(QMouseEvent *event);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -165,6 +197,15 @@ private:
     // The end of a section line: BorneLatA..BorneLongB and the press and release points hold it.
     void RelacheCoupe();
     void CreerCommandesCatalogues(QMenu *fichier);
+    void CreerCommandesGPS(QMenu *fichier, QMenu *affichage);
+    void CreerEtiquettesGPS(QWidget *panel);
+    void LectureStation();
+    // Left press or drag while the scale legend is being placed; false when no placement is under way.
+    bool DeplacerLegende(QMouseEvent *event);
+    void MenuStation(QMouseEvent *event);
+    // Zone bounds to the station table, the stations of the zone, the table's list.
+    void BornesZoneVersTableau();
+    void FiltrerStationsZone();
     void CreerEtiquettesVolcan(QWidget *panel);
     void LectureVolcan();
     void DessinerCoucheSeismes();
@@ -207,6 +248,20 @@ private:
     QAction *m_conserverlestraces = nullptr;
     TTableau_reperes *m_tableauReperes = nullptr;
     TRecherche_Volc *m_rechercheVolc = nullptr;
+    CatalogueGPS m_stations;
+    EtatGPS m_gps;
+    TTri *m_tableauGPS = nullptr;
+    QAction *m_pointsGPS1 = nullptr;
+    QAction *m_afficherlalgende1 = nullptr;
+    QAction *m_correctiondesVlat1 = nullptr;
+    QMenu *m_menuVecteurs = nullptr;
+    QMenu *m_menuVect = nullptr;   // the station popup menu
+    QAction *m_afficherVecteur = nullptr;
+    QAction *m_nePasAfficherVecteur = nullptr;
+    QLabel *m_station = nullptr;
+    QLabel *m_vitesse = nullptr;
+    QLabel *m_statRef = nullptr;
+    QWidget *m_paninstr = nullptr;
     CatalogueSeismes m_seismes;
     CatalogueVolcans m_volcans;
     QAction *m_seismes1 = nullptr;

@@ -7,6 +7,7 @@
 #include "imageView.h"
 #include "messagesDonnees.h"
 #include "Tab_sup.h"
+#include "Tri.h"
 
 #include "arrondi.h"
 
@@ -286,6 +287,8 @@ void TCarte::DocumentMouseDown(QMouseEvent *event)
         t.YDebut = p.y();
         t.DistanceCumulee = 0;
     }
+    if (DeplacerLegende(event))
+        return;
     const PointGeo debut = m_geometrie.PixelVersGeo(t.XDebut, t.YDebut);
     t.LatDebut = debut.latitude;
     t.LongDebut = debut.longitude;
@@ -314,10 +317,14 @@ void TCarte::DocumentMouseDown(QMouseEvent *event)
     }
     if (event->buttons() & Qt::LeftButton)
         ActiverSelection(false);
+    if ((event->buttons() & Qt::RightButton) && t.mode == ModeConsultation && m_pointsGPS1->isChecked())
+        MenuStation(event);
 }
 
 void TCarte::DocumentMouseMove(QMouseEvent *event)
 {
+    if (DeplacerLegende(event))
+        return;
     m_curseur = LirePosition(m_document->ControlToPicture(event->position()), m_geometrie,
                              m_altitudes, m_separateurs);
     m_labalt->setText(m_curseur.texteAltitude);
@@ -330,6 +337,7 @@ void TCarte::DocumentMouseMove(QMouseEvent *event)
     const bool gauche = event->buttons() & Qt::LeftButton;
     if (m_curseur.altitude && (gauche || t.TrajetEnCours) && t.mode != ModeZone)
         AfficherDistance();
+    LectureStation();
     LectureVolcan();
 
     const TArcGrandCercle depuisDebut{t.LatDebut, t.LongDebut, m_curseur.geo.latitude,
@@ -373,6 +381,8 @@ void TCarte::DocumentMouseMove(QMouseEvent *event)
 
 void TCarte::DocumentMouseUp(QMouseEvent *event)
 {
+    if (m_gps.PlacementLegende)
+        return;
     EtatTraces &t = m_traces;
     const QPoint controle = event->position().toPoint();
     t.XRelache = controle.x();
@@ -383,7 +393,7 @@ void TCarte::DocumentMouseUp(QMouseEvent *event)
     m_curseur.geo = m_geometrie.PixelVersGeo(p.x(), p.y());
     m_curseur.longArrondie = ArrondiInt(m_curseur.geo.longitude);
 
-    if (t.mode == ModeCoupe)
+    if (t.mode == ModeCoupe || (t.mode == ModeZone && m_pointsGPS1->isChecked()))
         m_ok->show();
     if (t.mode == ModeZone) {
         ActiverSelection(true);
@@ -521,8 +531,15 @@ void TCarte::RAZDistClick()
 
 void TCarte::OKClick()
 {
-    // The zone goes to the station table and the section is rebuilt by their own windows.
     m_ok->hide();
+    if (m_traces.mode != ModeZone)
+        return;   // a section is rebuilt by the section window
+    // The zone's stations go to the station table, sorted and all ticked.
+    BornesZoneVersTableau();
+    FiltrerStationsZone();
+    TTri *tableau = TableauGPS();
+    tableau->TrierClick();
+    tableau->cochertout1Click();
 }
 
 void TCarte::ValiderReperes()

@@ -7,3 +7,4 @@ plako_add_test(tst_traces SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_traces.cpp LIBS 
 plako_add_test(tst_carte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_carte.cpp LIBS plako_fixturecarte)
 plako_add_test(tst_modesCarte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_modesCarte.cpp LIBS plako_fixturecarte)
 plako_add_test(tst_cataloguesCarte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cataloguesCarte.cpp LIBS plako_fixturecarte)
+plako_add_test(tst_gpsCarte SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_gpsCarte.cpp LIBS plako_fixturecarte)

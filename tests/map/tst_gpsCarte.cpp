@@ -1,0 +1,167 @@
+// The GPS commands of the map window used with the mouse: stations and vectors, the readout,
+// the fixed station, the station menu, the zone handed to the station table, the scale legend.
+#include "couchesCarte.h"
+#include "delimCarte.h"
+#include "fixtureCarte.h"
+#include "imageView.h"
+#include "Tri.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace plako;
+
+namespace {
+
+TStationGPS Station(const char *code, double lat, double lon, double vN, double vE)
+{
+    TStationGPS s;
+    s.Code = QLatin1String(code);
+    s.Affiche = 1;
+    s.Latitude = lat;
+    s.Longitude = lon;
+    s.VitLatitude = vN;
+    s.VitLongitude = vE;
+    s.IncVitLatitude = s.IncVitLongitude = 0.3;
+    return s;
+}
+
+} // namespace
+
+class TestGPSCarte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<DossierCarte>();
+        m_carte = m_dossier->Demarrer();
+        QVERIFY(m_carte);
+    }
+
+    void cleanup()
+    {
+        m_carte.reset();
+        m_dossier.reset();
+    }
+
+    void fichierParDefautAbsent()
+    {
+        RepondeurBoite repondeur;
+        m_carte->ActionPointsGPS()->trigger();
+        QVERIFY(repondeur.Texte().startsWith(QStringLiteral("Fichier ")));
+        QVERIFY(repondeur.Texte().endsWith(QStringLiteral(" non trouvé")));
+        QVERIFY(m_carte->MenuVecteurs()->menuAction()->isVisible());
+        QVERIFY(m_carte->Document()->Layer(CoucheGPS).bitmap.Vide());
+    }
+
+    void menuDeStation()
+    {
+        Charger();
+        Survoler(46.9, 7.5);
+        QTest::mousePress(Vue(), Qt::RightButton, {}, Controle(46.9, 7.5));
+        auto *menu = m_carte->findChild<QMenu *>(QStringLiteral("MenuVect"));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseRelease(Vue(), Qt::RightButton, {}, Controle(46.9, 7.5));
+        QVERIFY(menu->actions().at(0)->isChecked());   // its vector is shown
+        menu->actions().at(1)->trigger();
+        menu->hide();
+        QCOMPARE(m_carte->Stations().StationsGPS[0].Affiche, std::uint8_t(0));
+    }
+
+    void zoneVersTableau()
+    {
+        Charger();
+        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        Survoler(60, 0);
+        QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(60, 0));
+        QTest::mouseMove(Vue(), Controle(30, 20));
+        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(30, 20));
+        QVERIFY(m_carte->BoutonOK()->isVisibleTo(m_carte.get()));
+        QTest::mouseClick(m_carte->BoutonOK(), Qt::LeftButton);
+        // Only the Swiss station lies in 30..60 N, 0..20 E.
+        const std::vector<TStationGPS> &choix = m_carte->GPS().StationsTableau;
+        QCOMPARE(choix.size(), std::size_t(1));
+        QCOMPARE(choix[0].Code, QStringLiteral("ZIMM"));
+        QCOMPARE(m_carte->Stations().StationsGPS[1].Affiche, std::uint8_t(0));
+        QCOMPARE(m_carte->TableauGPS()->Latmin()->value(), 30.0);
+    }
+
+    void legendePlaceeEtFusionnee()
+    {
+        Charger();
+        m_carte->findChild<QAction *>(QStringLiteral("Afficherlalgende1"))->trigger();
+        QVERIFY(m_carte->Paninstr()->isVisibleTo(m_carte.get()));
+        QVERIFY(m_carte->Document()->Layer(CoucheLegende).visible);
+        QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(-20, -100));
+        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(-20, -100));
+        const QPoint coin = m_carte->Geometrie().GeoVersPixel(-20, -100);
+        QCOMPARE(m_carte->Document()->Layer(CoucheLegende).location.topLeft().toPoint(), coin);
+        QTest::mouseClick(m_carte->Paninstr()->findChild<QPushButton *>(QStringLiteral("BOK")), Qt::LeftButton);
+        QVERIFY(m_carte->GPS().LegendePlacee);
+        QVERIFY(!m_carte->Document()->Layer(CoucheLegende).visible);
+        // The legend's translucent white now lies in the GPS layer at its corner.
+        QCOMPARE(Alpha(m_carte->Document()->Layer(CoucheGPS).bitmap.Pixel(coin.x() + 1, coin.y() + 1)) > 0, true);
+    }
+
+    // Last: right after a double click, the next press at the same place reads as another one.
+    void stationsLectureEtStationFixe()
+    {
+        Charger();
+        QVERIFY(m_carte->ActionPointsGPS()->isChecked());
+        QVERIFY(m_carte->MenuVecteurs()->menuAction()->isVisible());
+
+        // Over the first station: its code and speed, 3 significant digits.
+        Survoler(46.9, 7.5);
+        QCOMPARE(m_carte->LabelStation()->text(), QStringLiteral("Station : ZIMM"));
+        QCOMPARE(m_carte->LabelVitesse()->text(), QStringLiteral("Vitesse : 25 mm/an"));
+
+        // A double click in consultation fixes it: the red square marks it.
+        QTest::mouseDClick(Vue(), Qt::LeftButton, {}, Controle(46.9, 7.5));
+        QCOMPARE(m_carte->LabelStationFixe()->text(),
+                 QStringLiteral("Station considérée comme fixe : ZIMM"));
+        QCOMPARE(m_carte->GPS().StationFixe, 0);
+        const QPoint p = m_carte->Geometrie().GeoVersPixel(46.9, 7.5);
+        QCOMPARE(m_carte->Document()->Layer(CoucheGPS).bitmap.Pixel(p.x() - 2, p.y() - 2), 0xFFFF0000u);
+        Survoler(-30.0, 150.0);
+        QCOMPARE(m_carte->LabelVitesse()->text(), QString());
+    }
+
+private:
+    void Charger()
+    {
+        CatalogueGPS c;
+        c.StationsGPS = {Station("ZIMM", 46.9, 7.5, 15.0, 20.0), Station("KOKB", 22.1, -159.7, 34.0, -63.0)};
+        const QString nom = m_dossier->Chemin(QStringLiteral("stations.gps"));
+        QVERIFY(c.EnregistrerGPSBinaire(nom));
+        QVERIFY(m_carte->ChargerGPS(nom));
+    }
+
+    QWidget *Vue() const { return m_carte->Document()->viewport(); }
+
+    QPoint Controle(double latitude, double longitude) const
+    {
+        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
+        const QPointF o = m_carte->Document()->Offset();
+        const double s = m_carte->Document()->Scale();
+        return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
+    }
+
+    void Survoler(double latitude, double longitude)
+    {
+        QTest::mouseMove(Vue(), Controle(latitude, longitude) + QPoint(2, 2));
+        QTest::mouseMove(Vue(), Controle(latitude, longitude));
+    }
+
+    std::unique_ptr<DossierCarte> m_dossier;
+    std::unique_ptr<TCarte> m_carte;
+};
+
+QTEST_MAIN(TestGPSCarte)
+#include "tst_gpsCarte.moc"
