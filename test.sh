@@ -13,6 +13,8 @@ export PLAKO_WORLD_ATLAS="$PLAKO_ROOT/build/npm/node_modules/world-atlas"
 plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 (cd "$PLAKO_ROOT/build/release" && ctest --output-on-failure -j "$(nproc)")
 
-plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAKO_SANITIZE=ON -DPLAKO_BENCH=OFF
+# -O1 without debug information keeps the second build short; the sanitizers still name the
+# functions in their reports.
+plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DPLAKO_SANITIZE=ON -DPLAKO_BENCH=OFF
 (cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

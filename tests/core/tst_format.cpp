@@ -3,7 +3,7 @@
 // expansion decides (12.345 is held as 12.34500000000000064, 2.675 as 2.67499999999999982).
 #include "format.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

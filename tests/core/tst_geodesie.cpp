@@ -2,7 +2,7 @@
 #include "arrondi.h"
 #include "geodesie.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include <QBuffer>
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

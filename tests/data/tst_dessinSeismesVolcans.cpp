@@ -1,7 +1,7 @@
 // The earthquake and volcano layers: depth colours, magnitude filter, type groups, thick points.
 #include "dessinSeismesVolcans.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

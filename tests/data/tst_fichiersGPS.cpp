@@ -5,7 +5,7 @@
 #include "sourceGoutte.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 #include <bit>
 

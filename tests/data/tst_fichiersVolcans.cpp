@@ -4,7 +4,7 @@
 #include "fichiersVolcans.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

@@ -1,7 +1,7 @@
 // The volcano under the cursor and the search by name.
 #include "rechercheVolcan.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

@@ -4,7 +4,7 @@
 #include "sourceGoutte.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

@@ -7,7 +7,7 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

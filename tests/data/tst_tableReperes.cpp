@@ -17,7 +17,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "texteBalise.h"
 
 #include <QFontMetrics>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

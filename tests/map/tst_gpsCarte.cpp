@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

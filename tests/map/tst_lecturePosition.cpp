@@ -1,7 +1,7 @@
 // Readouts under the cursor: texts in a "," and a "." setting, hemispheres, outside the grid.
 #include "lecturePosition.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

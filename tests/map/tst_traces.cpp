@@ -4,7 +4,7 @@
 #include "reglagesCarte.h"
 #include "traces.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace plako;
 

@@ -4,7 +4,7 @@
 #include "stationsPacifique.h"
 #include "triStations.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
