@@ -2,6 +2,7 @@
 
 #include "Tab_sup.h"
 #include "delimCarte.h"
+#include "imageView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,6 +34,26 @@ QImage FondDeTest(int largeur, int hauteur)
         for (int x = 0; x < largeur; ++x)
             image.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
     return image;
+}
+
+QPoint ControleDe(const plako::TCarte &carte, double latitude, double longitude)
+{
+    const QPoint p = carte.Geometrie().GeoVersPixel(latitude, longitude);
+    const QPointF o = carte.Document()->Offset();
+    const double s = carte.Document()->Scale();
+    return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
+}
+
+QWidget *VueDe(const plako::TCarte &carte)
+{
+    return carte.Document()->viewport();
+}
+
+void Survoler(plako::TCarte &carte, double latitude, double longitude)
+{
+    const QPoint p = ControleDe(carte, latitude, longitude);
+    QTest::mouseMove(VueDe(carte), p + QPoint(3, 3));
+    QTest::mouseMove(VueDe(carte), p);
 }
 
 DossierCarte::DossierCarte()

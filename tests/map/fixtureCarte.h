@@ -4,12 +4,14 @@
 // window's modal message boxes.
 #include <QObject>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 class QMessageBox;
+class QWidget;
 
 namespace plako {
 class TCarte;
@@ -27,6 +29,13 @@ private:
 };
 
 QImage FondDeTest(int largeur, int hauteur);
+
+// The control point of the map view over a geographic position (a quarter of a picture pixel in,
+// so that rounding back lands on the same pixel).
+QPoint ControleDe(const plako::TCarte &carte, double latitude, double longitude);
+// The mouse comes to a position, as a user's does before pressing there.
+void Survoler(plako::TCarte &carte, double latitude, double longitude);
+QWidget *VueDe(const plako::TCarte &carte);
 
 class DossierCarte {
 public:

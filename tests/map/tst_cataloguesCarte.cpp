@@ -127,16 +127,16 @@ private slots:
         QVERIFY(m_carte->ActionRechercherVolcan()->isEnabled());
 
         // Over Etna (one picture pixel per degree: the cursor lands within 0.7 degrees).
-        Survoler(37.748, 14.999);
+        Survoler(*m_carte, 37.748, 14.999);
         QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Etna"));
         QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QStringLiteral("3357 m"));
         QVERIFY(m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
         // Over a submarine volcano of unknown altitude: the altitude is emptied.
-        Survoler(12.3, -61.64);
+        Survoler(*m_carte, 12.3, -61.64);
         QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Kick 'em Jenny"));
         QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QString());
         // Far from any volcano every label hides.
-        Survoler(-40, -120);
+        Survoler(*m_carte, -40, -120);
         QVERIFY(!m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
 
         m_carte->ActionRechercherVolcan()->trigger();
@@ -155,15 +155,6 @@ private slots:
     }
 
 private:
-    void Survoler(double latitude, double longitude)
-    {
-        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
-        const QPointF o = m_carte->Document()->Offset();
-        const double s = m_carte->Document()->Scale();
-        QTest::mouseMove(m_carte->Document()->viewport(),
-                         QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s)));
-    }
-
     std::unique_ptr<DossierCarte> m_dossier;
     std::unique_ptr<TCarte> m_carte;
     TRecherche_Volc *m_recherche = nullptr;

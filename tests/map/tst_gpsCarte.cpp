@@ -64,11 +64,11 @@ private slots:
     void menuDeStation()
     {
         Charger();
-        Survoler(46.9, 7.5);
-        QTest::mousePress(Vue(), Qt::RightButton, {}, Controle(46.9, 7.5));
+        Survoler(*m_carte, 46.9, 7.5);
+        QTest::mousePress(VueDe(*m_carte), Qt::RightButton, {}, ControleDe(*m_carte, 46.9, 7.5));
         auto *menu = m_carte->findChild<QMenu *>(QStringLiteral("MenuVect"));
         QTRY_VERIFY(menu->isVisible());
-        QTest::mouseRelease(Vue(), Qt::RightButton, {}, Controle(46.9, 7.5));
+        QTest::mouseRelease(VueDe(*m_carte), Qt::RightButton, {}, ControleDe(*m_carte, 46.9, 7.5));
         QVERIFY(menu->actions().at(0)->isChecked());   // its vector is shown
         menu->actions().at(1)->trigger();
         menu->hide();
@@ -79,10 +79,10 @@ private slots:
     {
         Charger();
         QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
-        Survoler(60, 0);
-        QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(60, 0));
-        QTest::mouseMove(Vue(), Controle(30, 20));
-        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(30, 20));
+        Survoler(*m_carte, 60, 0);
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 60, 0));
+        QTest::mouseMove(VueDe(*m_carte), ControleDe(*m_carte, 30, 20));
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 30, 20));
         QVERIFY(m_carte->BoutonOK()->isVisibleTo(m_carte.get()));
         QTest::mouseClick(m_carte->BoutonOK(), Qt::LeftButton);
         // Only the Swiss station lies in 30..60 N, 0..20 E.
@@ -99,8 +99,8 @@ private slots:
         m_carte->findChild<QAction *>(QStringLiteral("Afficherlalgende1"))->trigger();
         QVERIFY(m_carte->Paninstr()->isVisibleTo(m_carte.get()));
         QVERIFY(m_carte->Document()->Layer(CoucheLegende).visible);
-        QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(-20, -100));
-        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(-20, -100));
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, -20, -100));
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, -20, -100));
         const QPoint coin = m_carte->Geometrie().GeoVersPixel(-20, -100);
         QCOMPARE(m_carte->Document()->Layer(CoucheLegende).location.topLeft().toPoint(), coin);
         QTest::mouseClick(m_carte->Paninstr()->findChild<QPushButton *>(QStringLiteral("BOK")), Qt::LeftButton);
@@ -118,18 +118,18 @@ private slots:
         QVERIFY(m_carte->MenuVecteurs()->menuAction()->isVisible());
 
         // Over the first station: its code and speed, 3 significant digits.
-        Survoler(46.9, 7.5);
+        Survoler(*m_carte, 46.9, 7.5);
         QCOMPARE(m_carte->LabelStation()->text(), QStringLiteral("Station : ZIMM"));
         QCOMPARE(m_carte->LabelVitesse()->text(), QStringLiteral("Vitesse : 25 mm/an"));
 
         // A double click in consultation fixes it: the red square marks it.
-        QTest::mouseDClick(Vue(), Qt::LeftButton, {}, Controle(46.9, 7.5));
+        QTest::mouseDClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 46.9, 7.5));
         QCOMPARE(m_carte->LabelStationFixe()->text(),
                  QStringLiteral("Station considérée comme fixe : ZIMM"));
         QCOMPARE(m_carte->GPS().StationFixe, 0);
         const QPoint p = m_carte->Geometrie().GeoVersPixel(46.9, 7.5);
         QCOMPARE(m_carte->Document()->Layer(CoucheGPS).bitmap.Pixel(p.x() - 2, p.y() - 2), 0xFFFF0000u);
-        Survoler(-30.0, 150.0);
+        Survoler(*m_carte, -30.0, 150.0);
         QCOMPARE(m_carte->LabelVitesse()->text(), QString());
     }
 
@@ -141,22 +141,6 @@ private:
         const QString nom = m_dossier->Chemin(QStringLiteral("stations.gps"));
         QVERIFY(c.EnregistrerGPSBinaire(nom));
         QVERIFY(m_carte->ChargerGPS(nom));
-    }
-
-    QWidget *Vue() const { return m_carte->Document()->viewport(); }
-
-    QPoint Controle(double latitude, double longitude) const
-    {
-        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
-        const QPointF o = m_carte->Document()->Offset();
-        const double s = m_carte->Document()->Scale();
-        return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
-    }
-
-    void Survoler(double latitude, double longitude)
-    {
-        QTest::mouseMove(Vue(), Controle(latitude, longitude) + QPoint(2, 2));
-        QTest::mouseMove(Vue(), Controle(latitude, longitude));
     }
 
     std::unique_ptr<DossierCarte> m_dossier;

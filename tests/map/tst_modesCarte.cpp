@@ -38,13 +38,13 @@ private slots:
 
     void consultationMesureUneDistance()
     {
-        const QPoint a = Controle(48.9, 2.3);
-        const QPoint b = Controle(40.7, -74.0);
-        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
-        QTest::mouseMove(Vue(), b);
+        const QPoint a = ControleDe(*m_carte, 48.9, 2.3);
+        const QPoint b = ControleDe(*m_carte, 40.7, -74.0);
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
+        QTest::mouseMove(VueDe(*m_carte), b);
         const QString attendu = QStringLiteral("distance : %1 km").arg(DistanceEntre(a, b));
         QCOMPARE(m_carte->LabelDistance()->text(), attendu);
-        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
         QCOMPARE(m_carte->LabelDistance()->text(), attendu);
         // Nothing is kept.
         QCOMPARE(m_carte->Document()->Layer(CoucheTraces).bitmap.Largeur(), 0);
@@ -68,12 +68,12 @@ private slots:
         for (QAction *a : m_carte->CommandesSelection())
             QVERIFY(!a->isEnabled());
 
-        const QPoint a = Controle(10, 20);
-        const QPoint b = Controle(latFin, 80);
-        Approcher(a);
-        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
-        QTest::mouseMove(Vue(), b);
-        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+        const QPoint a = ControleDe(*m_carte, 10, 20);
+        const QPoint b = ControleDe(*m_carte, latFin, 80);
+        Survoler(*m_carte, 10, 20);
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
+        QTest::mouseMove(VueDe(*m_carte), b);
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
 
         const QPoint debut = m_carte->Document()->ControlToPicture(a);
         const QPoint fin = m_carte->Document()->ControlToPicture(b);
@@ -93,12 +93,12 @@ private slots:
     void loupeMontreLaZone()
     {
         QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
-        const QPoint a = Controle(10, 20);
-        const QPoint b = Controle(60, 80);
-        Approcher(a);
-        QTest::mousePress(Vue(), Qt::LeftButton, {}, a);
-        QTest::mouseMove(Vue(), b);
-        QTest::mouseRelease(Vue(), Qt::LeftButton, {}, b);
+        const QPoint a = ControleDe(*m_carte, 10, 20);
+        const QPoint b = ControleDe(*m_carte, 60, 80);
+        Survoler(*m_carte, 10, 20);
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
+        QTest::mouseMove(VueDe(*m_carte), b);
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
         const double ajustee = m_carte->Document()->Scale();
         QTest::mouseClick(m_carte->BLoupe(), Qt::LeftButton);
         QVERIFY(!m_carte->BLoupe()->isVisibleTo(m_carte.get()));
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(m_carte->Document()->Scale() > 2 * ajustee);
         // Both corners of the zone are inside the view.
         const QRect vue = m_carte->Document()->viewport()->rect();
-        QVERIFY(vue.contains(Controle(10, 20)));
-        QVERIFY(vue.contains(Controle(60, 80)));
+        QVERIFY(vue.contains(ControleDe(*m_carte, 10, 20)));
+        QVERIFY(vue.contains(ControleDe(*m_carte, 60, 80)));
     }
 
     void trajetDeTroisClicsConserve()
@@ -116,11 +116,11 @@ private slots:
         m_carte->ConserverLesTraces()->trigger();
         QTest::mouseClick(m_carte->BoutonMode(ModeTrajet), Qt::LeftButton);
         QVERIFY(m_carte->PanelDist()->isVisible());
-        const QPoint a = Controle(48.9, 2.3);
-        const QPoint b = Controle(40.4, -3.7);
-        const QPoint c = Controle(41.9, 12.5);
+        const QPoint a = ControleDe(*m_carte, 48.9, 2.3);
+        const QPoint b = ControleDe(*m_carte, 40.4, -3.7);
+        const QPoint c = ControleDe(*m_carte, 41.9, 12.5);
         for (const QPoint &p : {a, b, c})
-            QTest::mouseClick(Vue(), Qt::LeftButton, {}, p);
+            QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, p);
         const qint64 total = DistanceEntre(a, b) + DistanceEntre(b, c);
         QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("%1 km").arg(total));
         QVERIFY(m_carte->Traces().TrajetEnCours);
@@ -140,9 +140,9 @@ private slots:
         QVERIFY(tableau->Relier()->isChecked() && tableau->GC()->isChecked());
 
         // A right press ends the route; the next left click starts another from itself.
-        QTest::mouseClick(Vue(), Qt::RightButton, {}, c);
+        QTest::mouseClick(VueDe(*m_carte), Qt::RightButton, {}, c);
         QVERIFY(!m_carte->Traces().TrajetEnCours);
-        QTest::mouseClick(Vue(), Qt::LeftButton, {}, a);
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, a);
         QVERIFY(m_carte->Traces().TrajetEnCours);
         QCOMPARE(m_carte->Reperes().Reperes.size(), 2);
 
@@ -166,9 +166,9 @@ private slots:
         m_carte->ActionMode(ModeGrandCercle)->trigger();
         m_carte->ConserverLesTraces()->trigger();
         for (int i = 0; i < 2; ++i) {
-            QTest::mousePress(Vue(), Qt::LeftButton, {}, Controle(45, -10));
-            QTest::mouseMove(Vue(), Controle(45, -170 + 20 * i));
-            QTest::mouseRelease(Vue(), Qt::LeftButton, {}, Controle(45, -170 + 20 * i));
+            QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 45, -10));
+            QTest::mouseMove(VueDe(*m_carte), ControleDe(*m_carte, 45, -170 + 20 * i));
+            QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 45, -170 + 20 * i));
         }
         QCOMPARE(m_carte->Traces().GrandsCercles.size(), 2);
         const Bitmap32 &traces = m_carte->Document()->Layer(CoucheTraces).bitmap;
@@ -208,23 +208,6 @@ private slots:
     }
 
 private:
-    // The user's mouse comes to the point before pressing there.
-    void Approcher(QPoint p)
-    {
-        QTest::mouseMove(Vue(), p + QPoint(3, 3));
-        QTest::mouseMove(Vue(), p);
-    }
-
-    QWidget *Vue() const { return m_carte->Document()->viewport(); }
-
-    QPoint Controle(double latitude, double longitude) const
-    {
-        const QPoint p = m_carte->Geometrie().GeoVersPixel(latitude, longitude);
-        const QPointF o = m_carte->Document()->Offset();
-        const double s = m_carte->Document()->Scale();
-        return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
-    }
-
     qint64 DistanceEntre(QPoint a, QPoint b) const
     {
         const GeometrieCarte &g = m_carte->Geometrie();
