@@ -97,6 +97,7 @@ public:
     QLabel *LabelStation() const { return m_station; }
     QLabel *LabelVitesse() const { return m_vitesse; }
     QLabel *LabelStationFixe() const { return m_statRef; }
+    QLabel *NoteModele() const { return m_noteModele; }
     QWidget *Paninstr() const { return m_paninstr; }
     // The station table, made the first time it is needed.
     TTri *TableauGPS();
@@ -200,6 +201,8 @@ private:
     void CreerCommandesGPS(QMenu *fichier, QMenu *affichage);
     void CreerEtiquettesGPS(QWidget *panel);
     void LectureStation();
+    // Notes on the map when the station file says its velocities are modelled.
+    void SignalerModele(const QString &fichier);
     // Left press or drag while the scale legend is being placed; false when no placement is under way.
     bool DeplacerLegende(QMouseEvent *event);
     void MenuStation(QMouseEvent *event);
@@ -261,6 +264,7 @@ private:
     QLabel *m_station = nullptr;
     QLabel *m_vitesse = nullptr;
     QLabel *m_statRef = nullptr;
+    QLabel *m_noteModele = nullptr;   // says when the stations' velocities come from a model
     QWidget *m_paninstr = nullptr;
     CatalogueSeismes m_seismes;
     CatalogueVolcans m_volcans;

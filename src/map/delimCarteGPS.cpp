@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -94,6 +95,7 @@ void TCarte::CreerEtiquettesGPS(QWidget *panel)
     m_station = etiquette(416, 16, 130, "station");
     m_vitesse = etiquette(416, 32, 200, "Vitesse");
     m_statRef = etiquette(296, 72, 250, "statRef");
+    m_noteModele = etiquette(416, 48, 260, "noteModele");
 
     auto *panelInstr = new QFrame(panel);
     panelInstr->setObjectName(QStringLiteral("Paninstr"));
@@ -159,8 +161,20 @@ bool TCarte::ChargerGPS(const QString &fichier)
         MessageErreur(this, TexteFichierNonTrouve(QFileInfo(fichier).absoluteFilePath()));
         return false;
     }
+    SignalerModele(fichier);
     AfficherGPS();
     return true;
+}
+
+void TCarte::SignalerModele(const QString &fichier)
+{
+    // The default station table is computed from a plate motion model, and says so on its
+    // first line; pupils must not take its arrows for measurements.
+    QFile f(fichier);
+    const bool modele = f.open(QIODevice::ReadOnly)
+        && f.readLine(64).startsWith("MODELLED VELOCITIES");
+    m_noteModele->setText(modele ? QStringLiteral("Vitesses modélisées (ITRF2014), non mesurées")
+                                 : QString());
 }
 
 void TCarte::OuvrirunfichierGPS1Click()
@@ -190,6 +204,7 @@ void TCarte::PointsGPSClick()
             ErreurApplication(TexteFichierNonTrouve(m_parametres.fichierGPS));
             return;
         }
+        SignalerModele(m_parametres.fichierGPS);
     }
     if (coche) {
         AfficherGPS();

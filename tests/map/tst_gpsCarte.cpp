@@ -75,6 +75,23 @@ private slots:
         QCOMPARE(m_carte->Stations().StationsGPS[0].Affiche, std::uint8_t(0));
     }
 
+    void vitessesModeliseesSignalees()
+    {
+        // The first lines of the default table, as the data builder writes them.
+        QFile f(m_dossier->Chemin(QStringLiteral("table2.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("MODELLED VELOCITIES, NOT MEASURED: horizontal velocities predicted by the ITRF2014 "
+                "plate motion model\r\n"
+                "Name Comp   Lat Long Height Sig_N Sig_E Sig_U\r\n"
+                "BRUX POS  50.798064813190223 4.3585668994159708 158.14078898914158 0.35 0.15 0.36\r\n"
+                "BRUX VEL  16.14 18.06 0 0.5 0.5 1\r\n");
+        f.close();
+        QVERIFY(m_carte->ChargerGPS(f.fileName()));
+        QCOMPARE(m_carte->NoteModele()->text(), QStringLiteral("Vitesses modélisées (ITRF2014), non mesurées"));
+        Charger();   // measured stations: the note goes
+        QCOMPARE(m_carte->NoteModele()->text(), QString());
+    }
+
     void zoneVersTableau()
     {
         Charger();
