@@ -95,7 +95,7 @@ void TCarte::CreerEtiquettesGPS(QWidget *panel)
     m_station = etiquette(416, 16, 130, "station");
     m_vitesse = etiquette(416, 32, 200, "Vitesse");
     m_statRef = etiquette(296, 72, 250, "statRef");
-    m_noteModele = etiquette(416, 48, 260, "noteModele");
+    m_noteModele = etiquette(760, 24, 300, "noteModele");
 
     auto *panelInstr = new QFrame(panel);
     panelInstr->setObjectName(QStringLiteral("Paninstr"));
