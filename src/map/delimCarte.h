@@ -258,6 +258,7 @@ private:
     QAction *m_afficherlalgende1 = nullptr;
     QAction *m_correctiondesVlat1 = nullptr;
     QMenu *m_menuVecteurs = nullptr;
+    QMenu *m_menuExercices = nullptr;
     QMenu *m_menuVect = nullptr;   // the station popup menu
     QAction *m_afficherVecteur = nullptr;
     QAction *m_nePasAfficherVecteur = nullptr;

@@ -69,6 +69,10 @@ void TCarte::CreerCommandesGPS(QMenu *fichier, QMenu *affichage)
     m_correctiondesVlat1->setCheckable(true);
     connect(m_correctiondesVlat1, &QAction::triggered, this, &TCarte::CorrectiondesVlat1Click);
     m_menuVecteurs->menuAction()->setVisible(false);
+    // The exercises on GPS vectors go in their own menu, offered with the vectors.
+    m_menuExercices = menuBar()->addMenu(QStringLiteral("&Exercices"));
+    m_menuExercices->setObjectName(QStringLiteral("Exercices"));
+    m_menuExercices->menuAction()->setVisible(false);
 
     m_menuVect = new QMenu(this);
     m_menuVect->setObjectName(QStringLiteral("MenuVect"));
@@ -150,6 +154,7 @@ void TCarte::AfficherGPS()
     QApplication::restoreOverrideCursor();
     m_pointsGPS1->setChecked(true);
     m_menuVecteurs->menuAction()->setVisible(true);
+    m_menuExercices->menuAction()->setVisible(true);
     DessinerGPS();
 }
 
@@ -198,6 +203,7 @@ void TCarte::PointsGPSClick()
 {
     const bool coche = m_pointsGPS1->isChecked();   // the item has toggled itself
     m_menuVecteurs->menuAction()->setVisible(coche);
+    m_menuExercices->menuAction()->setVisible(coche);
     if (!m_stations.StationsChargees) {
         const ResultatFichier r = m_stations.ChargerFichierGPS(m_parametres.fichierGPS, m_separateurs);
         if (!r) {
