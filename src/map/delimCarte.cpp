@@ -277,6 +277,8 @@ void TCarte::CreerCouches()
     temporaire.volatil = true;
     temporaire.bitmap.Redimensionner(m_geometrie.Largeur(), m_geometrie.Hauteur());
     temporaire.location = QRectF(0, 0, m_geometrie.Largeur(), m_geometrie.Hauteur());
+    // Shown with the first rubber band: until then the view has nothing to look at in it.
+    temporaire.visible = false;
     m_document->LayerChanged(CoucheTemporaire);
     m_couchesCreees = true;
 }

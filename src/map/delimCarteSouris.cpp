@@ -245,7 +245,9 @@ void TCarte::EffacerTemporaire()
 
 void TCarte::TemporaireDessine(const QRect &zone)
 {
-    const QRect dansCouche = zone.adjusted(-2, -2, 2, 2) & m_document->Layer(CoucheTemporaire).bitmap.Rect();
+    BitmapLayer &temporaire = m_document->Layer(CoucheTemporaire);
+    temporaire.visible = true;
+    const QRect dansCouche = zone.adjusted(-2, -2, 2, 2) & temporaire.bitmap.Rect();
     m_zoneTemporaire |= dansCouche;
     m_document->LayerChanged(CoucheTemporaire, dansCouche);
 }

@@ -341,10 +341,13 @@ void ImageView::BitmapChanged(const QRect &zone)
         if (c.image.Format() == QImage::Format_ARGB32_Premultiplied && r != m_fond.Rect())
             return QImage::Format_ARGB32_Premultiplied;   // one part cannot make the whole opaque
         for (int y = r.top(); y <= r.bottom(); ++y) {
+            // One AND over the row (the compiler runs it on whole vectors), then its alpha.
             const TColor32 *l = m_fond.Ligne(y);
+            TColor32 et = 0xFFFFFFFFu;
             for (int x = r.left(); x <= r.right(); ++x)
-                if ((l[x] >> 24) != 255)
-                    return QImage::Format_ARGB32_Premultiplied;
+                et &= l[x];
+            if ((et >> 24) != 255)
+                return QImage::Format_ARGB32_Premultiplied;
         }
         return QImage::Format_RGB32;
     }();
