@@ -85,7 +85,6 @@ TCarte::TCarte(QWidget *parent)
     colonne->addWidget(CreerPanel1());
     setCentralWidget(centre);
 
-    m_apropos = CreerApropos(m_document);
     CreerMenus();
 
     connect(m_zoom, &QScrollBar::valueChanged, this, &TCarte::ZoomChange);
@@ -273,13 +272,11 @@ void TCarte::CreerCouches()
         return;
     for (int i = 0; i < NombreCouches; ++i)
         m_document->AddLayer();
+    // The rubber-band layer covers the picture; its bitmap is made with the first rubber band
+    // (Temporaire()), so that start-up does not clear a picture-sized bitmap nobody looks at yet.
     BitmapLayer &temporaire = m_document->Layer(CoucheTemporaire);
     temporaire.volatil = true;
-    temporaire.bitmap.Redimensionner(m_geometrie.Largeur(), m_geometrie.Hauteur());
     temporaire.location = QRectF(0, 0, m_geometrie.Largeur(), m_geometrie.Hauteur());
-    // Shown with the first rubber band: until then the view has nothing to look at in it.
-    temporaire.visible = false;
-    m_document->LayerChanged(CoucheTemporaire);
     m_couchesCreees = true;
 }
 
@@ -347,7 +344,8 @@ void TCarte::RedessinerCouches()
         m_document->LayerChanged(c);
     }
     BitmapLayer &temporaire = m_document->Layer(CoucheTemporaire);
-    temporaire.bitmap.Redimensionner(w, h);
+    if (!temporaire.bitmap.Vide())
+        temporaire.bitmap.Redimensionner(w, h);
     temporaire.location = QRectF(0, 0, w, h);
     m_document->LayerChanged(CoucheTemporaire);
     m_zoneTemporaire = QRect();
@@ -400,6 +398,9 @@ void TCarte::QuitterClick()
 
 void TCarte::Aproposde1Click()
 {
+    // Made the first time it is asked for: laying out its text costs start-up a few milliseconds.
+    if (!m_apropos)
+        m_apropos = CreerApropos(m_document);
     m_apropos->setGeometry(m_document->rect().adjusted(40, 30, -40, -30));
     m_apropos->show();
     m_apropos->raise();
@@ -414,7 +415,7 @@ bool TCarte::eventFilter(QObject *objet, QEvent *event)
 {
     if (objet == m_document && event->type() == QEvent::Resize) {
         // The window's resize handler: refit the view; the About panel keeps its margins.
-        if (m_apropos->isVisible())
+        if (m_apropos && m_apropos->isVisible())
             m_apropos->setGeometry(m_document->rect().adjusted(40, 30, -40, -30));
         AjusterEchelle(true);
     }

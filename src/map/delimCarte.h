@@ -190,6 +190,7 @@ private:
     void ActiverSelection(bool active);
     // The rubber-band layer: cleared where something was drawn since the last clear.
     void EffacerTemporaire();
+    Bitmap32 &Temporaire();   // the rubber-band layer's bitmap, made picture-sized when first drawn
     void TemporaireDessine(const QRect &zone);
     void TracerArcTemporaire(const TArcGrandCercle &arc);
     void TracerArcTraces(const TArcGrandCercle &arc);

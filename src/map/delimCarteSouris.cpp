@@ -243,10 +243,17 @@ void TCarte::EffacerTemporaire()
     m_zoneTemporaire = QRect();
 }
 
+Bitmap32 &TCarte::Temporaire()
+{
+    Bitmap32 &b = m_document->Layer(CoucheTemporaire).bitmap;
+    if (b.Largeur() != m_geometrie.Largeur() || b.Hauteur() != m_geometrie.Hauteur())
+        b.Redimensionner(m_geometrie.Largeur(), m_geometrie.Hauteur());
+    return b;
+}
+
 void TCarte::TemporaireDessine(const QRect &zone)
 {
     BitmapLayer &temporaire = m_document->Layer(CoucheTemporaire);
-    temporaire.visible = true;
     const QRect dansCouche = zone.adjusted(-2, -2, 2, 2) & temporaire.bitmap.Rect();
     m_zoneTemporaire |= dansCouche;
     m_document->LayerChanged(CoucheTemporaire, dansCouche);
@@ -254,8 +261,7 @@ void TCarte::TemporaireDessine(const QRect &zone)
 
 void TCarte::TracerArcTemporaire(const TArcGrandCercle &arc)
 {
-    TemporaireDessine(TracerArc(arc, m_reglages.couleurArc,
-                                m_document->Layer(CoucheTemporaire).bitmap, m_geometrie));
+    TemporaireDessine(TracerArc(arc, m_reglages.couleurArc, Temporaire(), m_geometrie));
 }
 
 void TCarte::TracerArcTraces(const TArcGrandCercle &arc)
@@ -351,7 +357,7 @@ void TCarte::DocumentMouseMove(QMouseEvent *event)
     if (!gauche)
         return;
     EffacerTemporaire();
-    Bitmap32 &temporaire = m_document->Layer(CoucheTemporaire).bitmap;
+    Bitmap32 &temporaire = Temporaire();
     const QPoint debut(t.XDebut, t.YDebut);
     const QPoint courant(t.XCourant, t.YCourant);
     switch (t.mode) {

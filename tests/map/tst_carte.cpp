@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
         QCOMPARE(m_carte->Zoom()->maximum(), qRound(std::log(14400.0 / 360) * 100));
         const BitmapLayer &temporaire = m_carte->Document()->Layer(CoucheTemporaire);
-        QCOMPARE(temporaire.bitmap.Largeur(), 360);
+        QCOMPARE(temporaire.location, QRectF(0, 0, 360, 180));
         QVERIFY(m_carte->Document()->Layer(CoucheSeismes).bitmap.Vide());
     }
 
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(m_carte->Geometrie().Largeur(), 720);
         // Rolled by round(90 / 360 x 720) = 180 pixels to the right.
         QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, 0u);
-        QCOMPARE(m_carte->Document()->Layer(CoucheTemporaire).bitmap.Largeur(), 720);
+        QCOMPARE(m_carte->Document()->Layer(CoucheTemporaire).location, QRectF(0, 0, 720, 360));
         QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
     }
 
