@@ -196,10 +196,10 @@ bool AfficherVecteurStation(const EtatGPS &etat, std::vector<TStationGPS> &stati
     return true;
 }
 
-BornesZone BornesZoneVersTableau(int borneLatA, int borneLatB, int borneLongA, int borneLongB, int longOuest,
+BornesStations BornesZoneVersTableau(int borneLatA, int borneLatB, int borneLongA, int borneLongB, int longOuest,
                                  int longEst)
 {
-    BornesZone z;
+    BornesStations z;
     z.Latmin = std::min(borneLatA, borneLatB);
     z.Latmax = std::max(borneLatA, borneLatB);
     const auto ramener = [&](int l) {
@@ -219,23 +219,15 @@ BornesZone BornesZoneVersTableau(int borneLatA, int borneLatB, int borneLongA, i
     return z;
 }
 
-void FiltrerStationsZone(std::vector<TStationGPS> &stations, EtatGPS &etat, const BornesZone &zone)
+void FiltrerStationsZone(std::vector<TStationGPS> &stations, EtatGPS &etat, const BornesStations &zone)
 {
     etat.StationsTableau.clear();
-    const double longmin = std::nearbyint(zone.Longmin);
-    const double longmax = std::nearbyint(zone.Longmax);
-    const double latmin = std::nearbyint(zone.Latmin);
-    const double latmax = std::nearbyint(zone.Latmax);
+    // The zone's bounds are whole degrees.
+    const BornesStations arrondie{std::nearbyint(zone.Latmin), std::nearbyint(zone.Latmax),
+                                  std::nearbyint(zone.Longmin), std::nearbyint(zone.Longmax)};
     for (std::size_t j = 0; j < stations.size(); ++j) {
         TStationGPS &s = stations[j];
-        bool dedans = s.IncVitLatitude != 0.0 && latmin <= s.Latitude && s.Latitude <= latmax;
-        if (dedans) {
-            if (longmax < longmin)
-                dedans = (longmin <= s.Longitude && s.Longitude <= 180.0)
-                    || (-180.0 <= s.Longitude && s.Longitude <= longmax);
-            else
-                dedans = longmin <= s.Longitude && s.Longitude <= longmax;
-        }
+        const bool dedans = DansBornes(s, arrondie);
         s.Affiche = dedans ? 1 : 0;
         s.Numero = dedans ? static_cast<std::int16_t>(j) : std::int16_t(-1);
         if (dedans)

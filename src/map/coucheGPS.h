@@ -4,6 +4,7 @@
 // the choice of the vectors shown (all, none, one, a zone of the map) and the scale of the arrows.
 // Pure functions over the layer's state (EtatGPS, owned by the map window) and the catalogue; the
 // window turns its menus and mouse events into these calls and shows what they return.
+#include "bornesStations.h"
 #include "bitmap32.h"
 #include "enregistrements.h"
 #include "geometrieCarte.h"
@@ -120,24 +121,17 @@ bool ChoisirStationMenu(EtatGPS &etat, const std::vector<TStationGPS> &stations,
 // StationMenu. False when StationMenu designates no station.
 bool AfficherVecteurStation(const EtatGPS &etat, std::vector<TStationGPS> &stations, int tag);
 
-// Bounds of a zone for the station table's spin fields.
-struct BornesZone {
-    double Latmin = 0.0;
-    double Latmax = 0.0;
-    double Longmin = 0.0;
-    double Longmax = 0.0;
-};
 // The zone's bounds (whole degrees) as the table takes them: latitudes ordered; each longitude
 // brought into the longitudes shown (LongOuest..LongEst) only to order them, so that a zone drawn
 // across 180 degrees gives Longmax < Longmin.
-BornesZone BornesZoneVersTableau(int borneLatA, int borneLatB, int borneLongA, int borneLongB, int longOuest,
+BornesStations BornesZoneVersTableau(int borneLatA, int borneLatB, int borneLongA, int borneLongB, int longOuest,
                                  int longEst);
 
 // Selects the stations of a zone (bounds rounded to whole degrees; Longmax < Longmin is a zone
 // across 180 degrees): a station with a usable velocity inside gets Affiche 1 and Numero = its
 // index and a copy goes to StationsTableau, any other gets Affiche 0 and Numero -1. The window
 // redraws the layer afterwards.
-void FiltrerStationsZone(std::vector<TStationGPS> &stations, EtatGPS &etat, const BornesZone &zone);
+void FiltrerStationsZone(std::vector<TStationGPS> &stations, EtatGPS &etat, const BornesStations &zone);
 
 // Fills StationsTableau, only when it is empty, with a copy (Affiche 1) of every station whose
 // Numero is not -1, in catalogue order.

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -231,24 +230,14 @@ void TCarte::BornesZoneVersTableau()
     }
     if (m_traces.mode != ModeZone)
         return;
-    const BornesZone z = plako::BornesZoneVersTableau(m_traces.BorneLatA, m_traces.BorneLatB,
-                                                      m_traces.BorneLongA, m_traces.BorneLongB,
-                                                      m_geometrie.LongOuest(), m_geometrie.LongEst());
-    tableau->Latmin()->setValue(z.Latmin);
-    tableau->Latmax()->setValue(z.Latmax);
-    tableau->Longmin()->setValue(z.Longmin);
-    tableau->Longmax()->setValue(z.Longmax);
+    tableau->DefinirBornes(plako::BornesZoneVersTableau(m_traces.BorneLatA, m_traces.BorneLatB,
+                                                        m_traces.BorneLongA, m_traces.BorneLongB,
+                                                        m_geometrie.LongOuest(), m_geometrie.LongEst()));
 }
 
 void TCarte::FiltrerStationsZone()
 {
-    TTri *tableau = TableauGPS();
-    BornesZone z;
-    z.Latmin = tableau->Latmin()->value();
-    z.Latmax = tableau->Latmax()->value();
-    z.Longmin = tableau->Longmin()->value();
-    z.Longmax = tableau->Longmax()->value();
-    plako::FiltrerStationsZone(m_stations.StationsGPS, m_gps, z);
+    plako::FiltrerStationsZone(m_stations.StationsGPS, m_gps, TableauGPS()->Bornes());
     DessinerGPS();
 }
 

@@ -2,6 +2,7 @@
 // The rules of the station table, without any window: the selection of the catalogue by a
 // latitude/longitude box (across the 180° meridian too), the stable sort of the table's list, the
 // ticks written back into the catalogue, the texts of the grid and of its clipboard copies.
+#include "bornesStations.h"
 #include "enregistrements.h"
 #include "parametres.h"
 
@@ -14,15 +15,6 @@
 
 namespace plako {
 
-// The four bounds of the table, in degrees. Longmax below Longmin is a box across the 180°
-// meridian: from Longmin eastwards to 180° and from -180° to Longmax.
-struct BornesStations {
-    double Latmin = -90.0;
-    double Latmax = 90.0;
-    double Longmin = -180.0;
-    double Longmax = 180.0;
-};
-
 // Sort keys of the table (ModeTri).
 enum ModeTri : int {
     TriCode = 0,       // by code, character by character on the cp1252 bytes, a prefix first
@@ -30,9 +22,6 @@ enum ModeTri : int {
     TriLongitude = 2,  // by longitude, west first
 };
 
-// True when the station has a usable velocity (IncVitLatitude not 0) and lies in the box,
-// bounds included.
-bool DansBornes(const TStationGPS &station, const BornesStations &bornes);
 
 // Applies the box to the whole catalogue: a kept station gets Numero = its position and
 // Affiche = 1, any other Numero = -1 and Affiche = 0. Returns how many were kept.

@@ -438,7 +438,7 @@ private slots:
         QFETCH(QList<int>, attendu);
         GeometrieCarte g = Carte360();
         g.ChangerDecalage(decalage);
-        const BornesZone z = BornesZoneVersTableau(bornes[0], bornes[1], bornes[2], bornes[3], g.LongOuest(), g.LongEst());
+        const BornesStations z = BornesZoneVersTableau(bornes[0], bornes[1], bornes[2], bornes[3], g.LongOuest(), g.LongEst());
         QCOMPARE((QList<double>{z.Latmin, z.Latmax, z.Longmin, z.Longmax}),
                  (QList<double>{double(attendu[0]), double(attendu[1]), double(attendu[2]), double(attendu[3])}));
     }
@@ -475,7 +475,7 @@ private slots:
             stations[j].Affiche = j % 2;
         EtatGPS etat;
         etat.StationsTableau = {Station("VIEU", 0, 0, 0, 0)};
-        FiltrerStationsZone(stations, etat, BornesZone{latmin, latmax, longmin, longmax});
+        FiltrerStationsZone(stations, etat, BornesStations{latmin, latmax, longmin, longmax});
         QCOMPARE(Codes(etat.StationsTableau), codes);
         for (std::size_t j = 0; j < stations.size(); ++j) {
             const bool dedans = codes.contains(stations[j].Code);
