@@ -5,6 +5,7 @@
 #include "geodesie.h"
 #include "iconesModes.h"
 #include "imageView.h"
+#include "lecturePosition.h"
 #include "messagesDonnees.h"
 #include "Tab_sup.h"
 #include "Tri.h"
@@ -67,12 +68,8 @@ QString TexteKm(std::int64_t km)
 
 QString DegresArrondis(const QString &debut, int valeur, QChar positif, QChar negatif)
 {
-    QString texte = debut + QString::number(std::abs(valeur)) + QStringLiteral("°");
-    if (valeur > 0)
-        texte += QLatin1Char(' ') + positif;
-    else if (valeur < 0)
-        texte += QLatin1Char(' ') + negatif;
-    return texte;
+    return debut + QString::number(std::abs(valeur)) + QStringLiteral("°")
+        + SuffixeHemisphere(valeur, positif, negatif);
 }
 
 } // namespace

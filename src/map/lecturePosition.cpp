@@ -12,15 +12,19 @@ namespace {
 QString AvecHemisphere(double valeur, const QString &image, QChar positif, QChar negatif,
                        const Separateurs &seps)
 {
-    QString texte = FormatImage(std::fabs(valeur), image, seps);
-    if (valeur > 0)
-        texte += QLatin1Char(' ') + positif;
-    else if (valeur < 0)
-        texte += QLatin1Char(' ') + negatif;
-    return texte;
+    return FormatImage(std::fabs(valeur), image, seps) + SuffixeHemisphere(valeur, positif, negatif);
 }
 
 } // namespace
+
+QString SuffixeHemisphere(double valeur, QChar positif, QChar negatif)
+{
+    if (valeur > 0)
+        return QStringLiteral(" ") + positif;
+    if (valeur < 0)
+        return QStringLiteral(" ") + negatif;
+    return QString();
+}
 
 LecturePosition LirePosition(QPoint pixel, const GeometrieCarte &geometrie,
                              const GrilleAltitudes &grille, const Separateurs &seps)

@@ -21,6 +21,9 @@ struct LecturePosition {
     QString texteLongitude;         // "Longitude : 5,7 ° E"
 };
 
+// " N" / " S" (or " E" / " O") after a readout: the letter of the value's sign, nothing for 0.
+QString SuffixeHemisphere(double valeur, QChar positif, QChar negatif);
+
 LecturePosition LirePosition(QPoint pixel, const GeometrieCarte &geometrie,
                              const GrilleAltitudes &grille, const Separateurs &seps);
 
