@@ -1,6 +1,4 @@
 // plakostra: the map of plate tectonics for the classroom.
-#include "RecVolc.h"
-#include "Tab_sup.h"
 #include "delimCarte.h"
 #include "messages.h"
 
@@ -37,14 +35,9 @@ int main(int argc, char *argv[])
     Application::setApplicationName(QStringLiteral("Plakostra"));
     Application::setApplicationDisplayName(QStringLiteral("Plakostra"));
 
-    // The long-lived windows, map first; the others are made when first needed.
+    // The map window first; its features make their long-lived windows with it, the others are
+    // made when first needed.
     plako::TCarte carte;
-    plako::TRecherche_Volc rechercheVolc;
-    plako::TTableau_reperes tableauReperes;
-    rechercheVolc.setAttribute(Qt::WA_QuitOnClose, false);
-    tableauReperes.setAttribute(Qt::WA_QuitOnClose, false);   // closing the map ends the program
-    carte.DefinirTableauReperes(&tableauReperes);
-    carte.DefinirRechercheVolcan(&rechercheVolc);
     carte.show();
     if (!carte.FormCreate())
         return 1;

@@ -1,6 +1,9 @@
 #include "messages.h"
 
+#include "messagesDonnees.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace plako {
@@ -14,6 +17,17 @@ void ErreurApplication(const QString &texte)
 {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
                           texte, QMessageBox::Ok);
+}
+
+QString NomFichierEnregistrement(QWidget *parent, const QString &dossier, const QString &filtre,
+                                 const QString &extension)
+{
+    QFileDialog dialogue(parent, QString(), dossier, FiltreQt(filtre));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(extension);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().constFirst();
 }
 
 } // namespace plako

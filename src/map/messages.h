@@ -1,6 +1,6 @@
 #pragma once
-// The program's message boxes: the error kind with one OK button, and the application's error
-// box for anything unexpected.
+// The program's message boxes (the error kind with one OK button, and the application's error
+// box for anything unexpected) and its save dialog.
 #include <QString>
 
 class QWidget;
@@ -9,5 +9,10 @@ namespace plako {
 
 void MessageErreur(QWidget *parent, const QString &texte);
 void ErreurApplication(const QString &texte);
+// A file name to save to, from the save dialog started in `dossier` with a filter of the form
+// "name|extension..."; the dialog asks before replacing a file and adds `extension` when none is
+// typed. Empty when cancelled.
+QString NomFichierEnregistrement(QWidget *parent, const QString &dossier, const QString &filtre,
+                                 const QString &extension);
 
 } // namespace plako

@@ -1,15 +1,15 @@
 #include "fixtureCarte.h"
 
-#include "Tab_sup.h"
-#include "delimCarte.h"
 #include "imageView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <QtMath>
 
 RepondeurBoite::RepondeurBoite(int bouton)
 {
@@ -38,15 +38,31 @@ QImage FondDeTest(int largeur, int hauteur)
 
 QPoint ControleDe(const plako::TCarte &carte, double latitude, double longitude)
 {
-    const QPoint p = carte.Geometrie().GeoVersPixel(latitude, longitude);
-    const QPointF o = carte.Document()->Offset();
-    const double s = carte.Document()->Scale();
+    const QPoint p = carte.Contexte().geometrie.GeoVersPixel(latitude, longitude);
+    const QPointF o = carte.Contexte().vue->Offset();
+    const double s = carte.Contexte().vue->Scale();
     return QPoint(qRound(o.x() + (p.x() + 0.25) * s), qRound(o.y() + (p.y() + 0.25) * s));
 }
 
 QWidget *VueDe(const plako::TCarte &carte)
 {
-    return carte.Document()->viewport();
+    return carte.Contexte().vue->viewport();
+}
+
+QRgb PixelMontre(const plako::TCarte &carte, int px, int py)
+{
+    const plako::ImageView *vue = carte.Contexte().vue;
+    const QImage ecran = vue->viewport()->grab().toImage();
+    const QPointF o = vue->Offset();
+    const double s = vue->Scale();
+    return ecran.pixel(qFloor(o.x() + (px + 0.5) * s), qFloor(o.y() + (py + 0.5) * s));
+}
+
+std::array<QAction *, 4> CommandesSelection(const plako::TCarte &carte)
+{
+    return {Objet<QAction>(carte, "Copierlapartiedlimiteverslepressepapier1"),
+            Objet<QAction>(carte, "Copierlapartiedlimiteverslafeuillededessin1"),
+            Objet<QAction>(carte, "lasslectionfondenNB1"), Objet<QAction>(carte, "lasslectionencouleurs1")};
 }
 
 void Survoler(plako::TCarte &carte, double latitude, double longitude)
@@ -84,9 +100,6 @@ QString DossierCarte::Chemin(const QString &nom) const
 std::unique_ptr<plako::TCarte> DossierCarte::Demarrer() const
 {
     auto carte = std::make_unique<plako::TCarte>();
-    auto *tableau = new plako::TTableau_reperes(carte.get());
-    tableau->setWindowFlag(Qt::Window);
-    carte->DefinirTableauReperes(tableau);
     carte->resize(800, 600);
     carte->show();
     if (!QTest::qWaitForWindowExposed(carte.get()) || !carte->FormCreate())

@@ -2,20 +2,21 @@
 // A small data folder for the map window (a 360 x 180 background whose colour encodes the
 // column, a grid with two known cells, config.pks naming them), and an answerer for the
 // window's modal message boxes.
+#include "contexteCarte.h"
+#include "delimCarte.h"
+
 #include <QObject>
 #include <QImage>
+#include <array>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
+class QAction;
 class QMessageBox;
 class QWidget;
-
-namespace plako {
-class TCarte;
-}
 
 class RepondeurBoite : public QObject {
 public:
@@ -36,12 +37,22 @@ QPoint ControleDe(const plako::TCarte &carte, double latitude, double longitude)
 // The mouse comes to a position, as a user's does before pressing there.
 void Survoler(plako::TCarte &carte, double latitude, double longitude);
 QWidget *VueDe(const plako::TCarte &carte);
+// The colour the map shows at a picture pixel (shift included), read from the view's screen.
+QRgb PixelMontre(const plako::TCarte &carte, int px, int py);
+
+// A widget or action of the map window or of its features, by its name.
+template<class T> T *Objet(const plako::TCarte &carte, const char *nom)
+{
+    return carte.findChild<T *>(QLatin1String(nom));
+}
+// The four commands that work on the delimited zone (copies and prints of the selection).
+std::array<QAction *, 4> CommandesSelection(const plako::TCarte &carte);
 
 class DossierCarte {
 public:
     DossierCarte();   // creates the folder, its files, and makes it the working folder
     QString Chemin(const QString &nom) const;
-    // A map window started in the folder, shown at 800 x 600, with its landmark table.
+    // A map window started in the folder, shown at 800 x 600.
     std::unique_ptr<plako::TCarte> Demarrer() const;
 
 private:

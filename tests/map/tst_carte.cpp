@@ -34,19 +34,19 @@ private slots:
     void demarrageLitConfigGrilleEtFond()
     {
         Demarrer();
-        QCOMPARE(m_carte->Geometrie().Largeur(), 360);
-        QCOMPARE(m_carte->Geometrie().Hauteur(), 180);
-        QCOMPARE(m_carte->Parametres().fichierFondCouleur,
+        QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 360);
+        QCOMPARE(m_carte->Contexte().geometrie.Hauteur(), 180);
+        QCOMPARE(m_carte->Contexte().parametres.fichierFondCouleur,
                  m_dossier->Chemin(QStringLiteral("fond.png")));
-        QCOMPARE(m_carte->LabelAltitude()->text(), QStringLiteral("mini : -5 ; maxi : 7"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "labalt")->text(), QStringLiteral("mini : -5 ; maxi : 7"));
         // Fitted view: the picture's width fills the view less 1 % of a pixel per picture pixel.
-        const int largeurVue = m_carte->Document()->maximumViewportSize().width();
-        QCOMPARE(m_carte->EchelleAjustee(), largeurVue / 360.0 - 0.01);
-        QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
-        QCOMPARE(m_carte->Zoom()->maximum(), qRound(std::log(14400.0 / 360) * 100));
-        const BitmapLayer &temporaire = m_carte->Document()->Layer(CoucheTemporaire);
+        const int largeurVue = m_carte->Contexte().vue->maximumViewportSize().width();
+        QCOMPARE(m_carte->Contexte().plageZoom.echelleAjustee, largeurVue / 360.0 - 0.01);
+        QCOMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
+        QCOMPARE(m_carte->Contexte().zoom->maximum(), qRound(std::log(14400.0 / 360) * 100));
+        const BitmapLayer &temporaire = m_carte->Contexte().vue->Layer(CoucheTemporaire);
         QCOMPARE(temporaire.location, QRectF(0, 0, 360, 180));
-        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).bitmap.Vide());
+        QVERIFY(m_carte->Contexte().vue->Layer(CoucheSeismes).bitmap.Vide());
     }
 
     void fondManquantTermine()
@@ -64,44 +64,44 @@ private slots:
     void lectureSousLaSouris()
     {
         Demarrer();
-        ImageView *vue = m_carte->Document();
+        ImageView *vue = m_carte->Contexte().vue;
         // The control point over picture pixel (180, 90), the origin, carrying 7 m.
         const QPointF o = vue->Offset();
         const double s = vue->Scale();
         const QPoint souris(qRound(o.x() + 180 * s), qRound(o.y() + 90 * s));
         QCOMPARE(vue->ControlToPicture(souris), QPoint(180, 90));
         QTest::mouseMove(vue->viewport(), souris);
-        QTRY_COMPARE(m_carte->LabelAltitude()->text(), QStringLiteral("altitude : 7"));
-        QCOMPARE(m_carte->LabelLatitude()->text(), QStringLiteral("Latitude : 0 °"));
-        QCOMPARE(m_carte->LabelLongitude()->text(), QStringLiteral("Longitude : 0 °"));
+        QTRY_COMPARE(Objet<QLabel>(*m_carte, "labalt")->text(), QStringLiteral("altitude : 7"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "Latitude")->text(), QStringLiteral("Latitude : 0 °"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "Longitude")->text(), QStringLiteral("Longitude : 0 °"));
     }
 
     void decalageAllerRetourRestaureLImage()
     {
         Demarrer();
-        const QImage avant = m_carte->Document()->Bitmap().Image().copy();
-        m_carte->Decalage()->setValue(-180);
-        QCOMPARE(m_carte->Geometrie().LongOuest(), 0);
-        QCOMPARE(m_carte->Geometrie().LongEst(), 360);
+        const QImage avant = m_carte->Contexte().vue->Bitmap().Image().copy();
+        m_carte->Contexte().decalage->setValue(-180);
+        QCOMPARE(m_carte->Contexte().geometrie.LongOuest(), 0);
+        QCOMPARE(m_carte->Contexte().geometrie.LongEst(), 360);
         // Half a turn: the column that was at x = 0 (180 W) now sits in the middle.
-        QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, avant.pixel(0, 0) & 0xFFFFFFu);
-        m_carte->Decalage()->setValue(0);
-        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
-        QCOMPARE(m_carte->Geometrie().LongOuest(), -180);
+        QCOMPARE(m_carte->Contexte().vue->Bitmap().Pixel(180, 0) & 0xFFFFFF, avant.pixel(0, 0) & 0xFFFFFFu);
+        m_carte->Contexte().decalage->setValue(0);
+        QCOMPARE(m_carte->Contexte().vue->Bitmap().Image(), avant);
+        QCOMPARE(m_carte->Contexte().geometrie.LongOuest(), -180);
     }
 
     void nouveauFondSuitLeDecalage()
     {
         Demarrer();
-        m_carte->Decalage()->setValue(90);
+        m_carte->Contexte().decalage->setValue(90);
         const QString chemin = m_dossier->Chemin(QStringLiteral("autre.png"));
         QVERIFY(FondDeTest(720, 360).save(chemin));
         QVERIFY(m_carte->ChargerFond(chemin));
-        QCOMPARE(m_carte->Geometrie().Largeur(), 720);
+        QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 720);
         // Rolled by round(90 / 360 x 720) = 180 pixels to the right.
-        QCOMPARE(m_carte->Document()->Bitmap().Pixel(180, 0) & 0xFFFFFF, 0u);
-        QCOMPARE(m_carte->Document()->Layer(CoucheTemporaire).location, QRectF(0, 0, 720, 360));
-        QCOMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
+        QCOMPARE(m_carte->Contexte().vue->Bitmap().Pixel(180, 0) & 0xFFFFFF, 0u);
+        QCOMPARE(m_carte->Contexte().vue->Layer(CoucheTemporaire).location, QRectF(0, 0, 720, 360));
+        QCOMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
     }
 
     void fondIlliblelaisseLaCarte_data()
@@ -122,22 +122,22 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenu);
         f.close();
-        const QImage avant = m_carte->Document()->Bitmap().Image().copy();
+        const QImage avant = m_carte->Contexte().vue->Bitmap().Image().copy();
         RepondeurBoite repondeur;
         QVERIFY(!m_carte->ChargerFond(chemin));
         QVERIFY(repondeur.Texte().contains(nom));
-        QCOMPARE(m_carte->Geometrie().Largeur(), 360);
-        QCOMPARE(m_carte->Document()->Bitmap().Image(), avant);
+        QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 360);
+        QCOMPARE(m_carte->Contexte().vue->Bitmap().Image(), avant);
     }
 
     void redimensionnementRemetLeZoomAjuste()
     {
         Demarrer();
-        m_carte->Zoom()->setValue(m_carte->Zoom()->maximum());
-        QCOMPARE(m_carte->Document()->Scale(), std::exp(m_carte->Zoom()->maximum() / 100.0));
+        m_carte->Contexte().zoom->setValue(m_carte->Contexte().zoom->maximum());
+        QCOMPARE(m_carte->Contexte().vue->Scale(), std::exp(m_carte->Contexte().zoom->maximum() / 100.0));
         m_carte->resize(m_carte->width() - 100, m_carte->height());
-        QTRY_COMPARE(m_carte->Zoom()->value(), m_carte->Zoom()->minimum());
-        QCOMPARE(m_carte->Document()->Scale(), std::exp(m_carte->Zoom()->minimum() / 100.0));
+        QTRY_COMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
+        QCOMPARE(m_carte->Contexte().vue->Scale(), std::exp(m_carte->Contexte().zoom->minimum() / 100.0));
     }
 
     void panneauAPropos()
@@ -146,10 +146,10 @@ private slots:
         auto *action = m_carte->findChild<QAction *>(QStringLiteral("Aproposde1"));
         QVERIFY(action);
         action->trigger();
-        QVERIFY(m_carte->Apropos()->isVisible());
-        auto *ok = m_carte->Apropos()->findChild<QPushButton *>(QStringLiteral("Button3"));
+        QVERIFY(Objet<QFrame>(*m_carte, "Apropos")->isVisible());
+        auto *ok = Objet<QFrame>(*m_carte, "Apropos")->findChild<QPushButton *>(QStringLiteral("Button3"));
         QTest::mouseClick(ok, Qt::LeftButton);
-        QVERIFY(!m_carte->Apropos()->isVisible());
+        QVERIFY(!Objet<QFrame>(*m_carte, "Apropos")->isVisible());
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "delimCarte.h"
 #include "dessinSeismesVolcans.h"
 #include "fixtureCarte.h"
+#include "moduleCatalogues.h"
 #include "imageView.h"
 #include "RecVolc.h"
 
@@ -46,8 +47,7 @@ private slots:
         m_dossier = std::make_unique<DossierCarte>();
         m_carte = m_dossier->Demarrer();
         QVERIFY(m_carte);
-        m_recherche = new TRecherche_Volc(m_carte.get());
-        m_carte->DefinirRechercheVolcan(m_recherche);
+        m_recherche = m_carte->Fonction<ModuleCatalogues>()->RechercheVolcan();
     }
 
     void cleanup()
@@ -61,13 +61,13 @@ private slots:
         // The folder has no s.fse: the error box, the item stays checked, no layer.
         {
             RepondeurBoite repondeur;
-            m_carte->ActionSeismes()->trigger();
+            Objet<QAction>(*m_carte, "Seismes1")->trigger();
             QVERIFY(!repondeur.Texte().isEmpty());
         }
-        QVERIFY(m_carte->ActionSeismes()->isChecked());
-        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).bitmap.Vide());
-        m_carte->ActionSeismes()->trigger();
-        QVERIFY(!m_carte->ActionSeismes()->isChecked());
+        QVERIFY(Objet<QAction>(*m_carte, "Seismes1")->isChecked());
+        QVERIFY(m_carte->Contexte().vue->Layer(CoucheSeismes).bitmap.Vide());
+        Objet<QAction>(*m_carte, "Seismes1")->trigger();
+        QVERIFY(!Objet<QAction>(*m_carte, "Seismes1")->isChecked());
     }
 
     void seismesColoresParProfondeur()
@@ -76,26 +76,26 @@ private slots:
         c.Seismes = Seismes();
         const QString nom = m_dossier->Chemin(QStringLiteral("s.fse"));
         QVERIFY(c.EnregistrerSeismesBinaire(nom));
-        m_carte->ActionSeismes()->trigger();
-        QVERIFY(m_carte->Seismes().SeismesCharges);
-        QCOMPARE(m_carte->Seismes().Seismes.size(), std::size_t(3));
+        Objet<QAction>(*m_carte, "Seismes1")->trigger();
+        QVERIFY(m_carte->Contexte().modele.seismes.SeismesCharges);
+        QCOMPARE(m_carte->Contexte().modele.seismes.Seismes.size(), std::size_t(3));
 
-        const Bitmap32 &couche = m_carte->Document()->Layer(CoucheSeismes).bitmap;
-        const GeometrieCarte &g = m_carte->Geometrie();
-        const ReglagesCarte &r = m_carte->Reglages();
+        const Bitmap32 &couche = m_carte->Contexte().vue->Layer(CoucheSeismes).bitmap;
+        const GeometrieCarte &g = m_carte->Contexte().geometrie;
+        const ReglagesCarte &r = m_carte->Contexte().reglages;
         const QPoint tohoku = g.GeoVersPixel(38.297, 142.373);
         const QPoint bolivie = g.GeoVersPixel(-13.841, -67.553);
         const QPoint petit = g.GeoVersPixel(46.0, 7.0);
         QCOMPARE(couche.Pixel(tohoku.x(), tohoku.y()), CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0));
         QCOMPARE(couche.Pixel(bolivie.x(), bolivie.y()), 0xFF000000u);   // deeper than 500 km
         QCOMPARE(couche.Pixel(petit.x(), petit.y()), NoirTransparent);
-        QVERIFY(m_carte->Document()->Layer(CoucheSeismes).visible);
+        QVERIFY(m_carte->Contexte().vue->Layer(CoucheSeismes).visible);
 
         // Hiding keeps the picture; a shift rolls it with the map.
-        m_carte->ActionSeismes()->trigger();
-        QVERIFY(!m_carte->Document()->Layer(CoucheSeismes).visible);
-        m_carte->Decalage()->setValue(20);
-        const QPoint decale = m_carte->Geometrie().GeoVersPixel(38.297, 142.373);
+        Objet<QAction>(*m_carte, "Seismes1")->trigger();
+        QVERIFY(!m_carte->Contexte().vue->Layer(CoucheSeismes).visible);
+        m_carte->Contexte().decalage->setValue(20);
+        const QPoint decale = m_carte->Contexte().geometrie.GeoVersPixel(38.297, 142.373);
         QCOMPARE(couche.Pixel(decale.x(), decale.y()), CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0));
     }
 
@@ -106,15 +106,15 @@ private slots:
         QDir(m_dossier->Chemin(QString())).mkdir(QStringLiteral("cours"));
         const QString nom = m_dossier->Chemin(QStringLiteral("cours/japon.fse"));
         QVERIFY(c.EnregistrerSeismesBinaire(nom));
-        QVERIFY(m_carte->ChargerSeismes(nom));
-        QVERIFY(m_carte->ActionSeismes()->isChecked());
-        QCOMPARE(m_carte->RepertoireDonnees(), QFileInfo(nom).absolutePath());
+        QVERIFY(m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(nom));
+        QVERIFY(Objet<QAction>(*m_carte, "Seismes1")->isChecked());
+        QCOMPARE(m_carte->Contexte().repertoireDonnees, QFileInfo(nom).absolutePath());
 
         // A missing file changes nothing.
         RepondeurBoite repondeur;
-        QVERIFY(!m_carte->ChargerSeismes(m_dossier->Chemin(QStringLiteral("absent.fse"))));
-        QCOMPARE(m_carte->Seismes().Seismes.size(), std::size_t(3));
-        QCOMPARE(m_carte->RepertoireDonnees(), QFileInfo(nom).absolutePath());
+        QVERIFY(!m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(m_dossier->Chemin(QStringLiteral("absent.fse"))));
+        QCOMPARE(m_carte->Contexte().modele.seismes.Seismes.size(), std::size_t(3));
+        QCOMPARE(m_carte->Contexte().repertoireDonnees, QFileInfo(nom).absolutePath());
     }
 
     void volcanSousLeCurseurEtRecherche()
@@ -122,24 +122,24 @@ private slots:
         CatalogueVolcans c;
         c.Volcans = Volcans();
         QVERIFY(c.EnregistrerVolcansBinaire(m_dossier->Chemin(QStringLiteral("volcans.fvo"))));
-        QVERIFY(!m_carte->ActionRechercherVolcan()->isEnabled());
-        m_carte->ActionVolcans()->trigger();
-        QVERIFY(m_carte->ActionRechercherVolcan()->isEnabled());
+        QVERIFY(!Objet<QAction>(*m_carte, "Rechercherunvolcan")->isEnabled());
+        Objet<QAction>(*m_carte, "Volcans1")->trigger();
+        QVERIFY(Objet<QAction>(*m_carte, "Rechercherunvolcan")->isEnabled());
 
         // Over Etna (one picture pixel per degree: the cursor lands within 0.7 degrees).
         Survoler(*m_carte, 37.748, 14.999);
-        QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Etna"));
-        QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QStringLiteral("3357 m"));
-        QVERIFY(m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
+        QCOMPARE(Objet<QLabel>(*m_carte, "NomsVolcans")->text(), QStringLiteral("Etna"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "AltVolc")->text(), QStringLiteral("3357 m"));
+        QVERIFY(Objet<QLabel>(*m_carte, "NomsVolcans")->isVisibleTo(m_carte.get()));
         // Over a submarine volcano of unknown altitude: the altitude is emptied.
         Survoler(*m_carte, 12.3, -61.64);
-        QCOMPARE(m_carte->LabelNomVolcan()->text(), QStringLiteral("Kick 'em Jenny"));
-        QCOMPARE(m_carte->LabelAltitudeVolcan()->text(), QString());
+        QCOMPARE(Objet<QLabel>(*m_carte, "NomsVolcans")->text(), QStringLiteral("Kick 'em Jenny"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "AltVolc")->text(), QString());
         // Far from any volcano every label hides.
         Survoler(*m_carte, -40, -120);
-        QVERIFY(!m_carte->LabelNomVolcan()->isVisibleTo(m_carte.get()));
+        QVERIFY(!Objet<QLabel>(*m_carte, "NomsVolcans")->isVisibleTo(m_carte.get()));
 
-        m_carte->ActionRechercherVolcan()->trigger();
+        Objet<QAction>(*m_carte, "Rechercherunvolcan")->trigger();
         QVERIFY(m_recherche->isVisible());
         m_recherche->Nom()->setText(QStringLiteral("vesu"));
         QTest::mouseClick(m_recherche->Rechercher(), Qt::LeftButton);
@@ -149,9 +149,9 @@ private slots:
         QCOMPARE(m_recherche->Reponse()->toPlainText(), QStringLiteral("Aucun volcan trouvé."));
 
         // Switching the layer off closes the search and disables its command.
-        m_carte->ActionVolcans()->trigger();
+        Objet<QAction>(*m_carte, "Volcans1")->trigger();
         QVERIFY(!m_recherche->isVisible());
-        QVERIFY(!m_carte->ActionRechercherVolcan()->isEnabled());
+        QVERIFY(!Objet<QAction>(*m_carte, "Rechercherunvolcan")->isEnabled());
     }
 
 private:

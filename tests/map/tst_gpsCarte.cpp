@@ -3,6 +3,7 @@
 #include "couchesCarte.h"
 #include "delimCarte.h"
 #include "fixtureCarte.h"
+#include "moduleGPS.h"
 #include "imageView.h"
 #include "Tri.h"
 
@@ -54,11 +55,11 @@ private slots:
     void fichierParDefautAbsent()
     {
         RepondeurBoite repondeur;
-        m_carte->ActionPointsGPS()->trigger();
+        Objet<QAction>(*m_carte, "PointsGPS1")->trigger();
         QVERIFY(repondeur.Texte().startsWith(QStringLiteral("Fichier ")));
         QVERIFY(repondeur.Texte().endsWith(QStringLiteral(" non trouvé")));
-        QVERIFY(m_carte->MenuVecteurs()->menuAction()->isVisible());
-        QVERIFY(m_carte->Document()->Layer(CoucheGPS).bitmap.Vide());
+        QVERIFY(Objet<QMenu>(*m_carte, "Vecteurs")->menuAction()->isVisible());
+        QVERIFY(m_carte->Contexte().vue->Layer(CoucheGPS).bitmap.Vide());
     }
 
     void menuDeStation()
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(menu->actions().at(0)->isChecked());   // its vector is shown
         menu->actions().at(1)->trigger();
         menu->hide();
-        QCOMPARE(m_carte->Stations().StationsGPS[0].Affiche, std::uint8_t(0));
+        QCOMPARE(m_carte->Contexte().modele.stations.StationsGPS[0].Affiche, std::uint8_t(0));
     }
 
     void vitessesModeliseesSignalees()
@@ -86,68 +87,68 @@ private slots:
                 "BRUX POS  50.798064813190223 4.3585668994159708 158.14078898914158 0.35 0.15 0.36\r\n"
                 "BRUX VEL  16.14 18.06 0 0.5 0.5 1\r\n");
         f.close();
-        QVERIFY(m_carte->ChargerGPS(f.fileName()));
-        QCOMPARE(m_carte->NoteModele()->text(), QStringLiteral("Vitesses modélisées (ITRF2014), non mesurées"));
+        QVERIFY(m_carte->Fonction<ModuleGPS>()->ChargerGPS(f.fileName()));
+        QCOMPARE(Objet<QLabel>(*m_carte, "noteModele")->text(), QStringLiteral("Vitesses modélisées (ITRF2014), non mesurées"));
         Charger();   // measured stations: the note goes
-        QCOMPARE(m_carte->NoteModele()->text(), QString());
+        QCOMPARE(Objet<QLabel>(*m_carte, "noteModele")->text(), QString());
     }
 
     void zoneVersTableau()
     {
         Charger();
-        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "Bcadre"), Qt::LeftButton);
         Survoler(*m_carte, 60, 0);
         QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 60, 0));
         QTest::mouseMove(VueDe(*m_carte), ControleDe(*m_carte, 30, 20));
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 30, 20));
-        QVERIFY(m_carte->BoutonOK()->isVisibleTo(m_carte.get()));
-        QTest::mouseClick(m_carte->BoutonOK(), Qt::LeftButton);
+        QVERIFY(Objet<QPushButton>(*m_carte, "OK")->isVisibleTo(m_carte.get()));
+        QTest::mouseClick(Objet<QPushButton>(*m_carte, "OK"), Qt::LeftButton);
         // Only the Swiss station lies in 30..60 N, 0..20 E.
-        const std::vector<TStationGPS> &choix = m_carte->GPS().StationsTableau;
+        const std::vector<TStationGPS> &choix = m_carte->Fonction<ModuleGPS>()->Etat().StationsTableau;
         QCOMPARE(choix.size(), std::size_t(1));
         QCOMPARE(choix[0].Code, QStringLiteral("ZIMM"));
-        QCOMPARE(m_carte->Stations().StationsGPS[1].Affiche, std::uint8_t(0));
-        QCOMPARE(m_carte->TableauGPS()->Latmin()->value(), 30.0);
+        QCOMPARE(m_carte->Contexte().modele.stations.StationsGPS[1].Affiche, std::uint8_t(0));
+        QCOMPARE(m_carte->Fonction<ModuleGPS>()->TableauGPS()->Latmin()->value(), 30.0);
     }
 
     void legendePlaceeEtFusionnee()
     {
         Charger();
         m_carte->findChild<QAction *>(QStringLiteral("Afficherlalgende1"))->trigger();
-        QVERIFY(m_carte->Paninstr()->isVisibleTo(m_carte.get()));
-        QVERIFY(m_carte->Document()->Layer(CoucheLegende).visible);
+        QVERIFY(Objet<QWidget>(*m_carte, "Paninstr")->isVisibleTo(m_carte.get()));
+        QVERIFY(m_carte->Contexte().vue->Layer(CoucheLegende).visible);
         QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, -20, -100));
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, -20, -100));
-        const QPoint coin = m_carte->Geometrie().GeoVersPixel(-20, -100);
-        QCOMPARE(m_carte->Document()->Layer(CoucheLegende).location.topLeft().toPoint(), coin);
-        QTest::mouseClick(m_carte->Paninstr()->findChild<QPushButton *>(QStringLiteral("BOK")), Qt::LeftButton);
-        QVERIFY(m_carte->GPS().LegendePlacee);
-        QVERIFY(!m_carte->Document()->Layer(CoucheLegende).visible);
+        const QPoint coin = m_carte->Contexte().geometrie.GeoVersPixel(-20, -100);
+        QCOMPARE(m_carte->Contexte().vue->Layer(CoucheLegende).location.topLeft().toPoint(), coin);
+        QTest::mouseClick(Objet<QWidget>(*m_carte, "Paninstr")->findChild<QPushButton *>(QStringLiteral("BOK")), Qt::LeftButton);
+        QVERIFY(m_carte->Fonction<ModuleGPS>()->Etat().LegendePlacee);
+        QVERIFY(!m_carte->Contexte().vue->Layer(CoucheLegende).visible);
         // The legend's translucent white now lies in the GPS layer at its corner.
-        QCOMPARE(Alpha(m_carte->Document()->Layer(CoucheGPS).bitmap.Pixel(coin.x() + 1, coin.y() + 1)) > 0, true);
+        QCOMPARE(Alpha(m_carte->Contexte().vue->Layer(CoucheGPS).bitmap.Pixel(coin.x() + 1, coin.y() + 1)) > 0, true);
     }
 
     // Last: right after a double click, the next press at the same place reads as another one.
     void stationsLectureEtStationFixe()
     {
         Charger();
-        QVERIFY(m_carte->ActionPointsGPS()->isChecked());
-        QVERIFY(m_carte->MenuVecteurs()->menuAction()->isVisible());
+        QVERIFY(Objet<QAction>(*m_carte, "PointsGPS1")->isChecked());
+        QVERIFY(Objet<QMenu>(*m_carte, "Vecteurs")->menuAction()->isVisible());
 
         // Over the first station: its code and speed, 3 significant digits.
         Survoler(*m_carte, 46.9, 7.5);
-        QCOMPARE(m_carte->LabelStation()->text(), QStringLiteral("Station : ZIMM"));
-        QCOMPARE(m_carte->LabelVitesse()->text(), QStringLiteral("Vitesse : 25 mm/an"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "station")->text(), QStringLiteral("Station : ZIMM"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "Vitesse")->text(), QStringLiteral("Vitesse : 25 mm/an"));
 
         // A double click in consultation fixes it: the red square marks it.
         QTest::mouseDClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 46.9, 7.5));
-        QCOMPARE(m_carte->LabelStationFixe()->text(),
+        QCOMPARE(Objet<QLabel>(*m_carte, "statRef")->text(),
                  QStringLiteral("Station considérée comme fixe : ZIMM"));
-        QCOMPARE(m_carte->GPS().StationFixe, 0);
-        const QPoint p = m_carte->Geometrie().GeoVersPixel(46.9, 7.5);
-        QCOMPARE(m_carte->Document()->Layer(CoucheGPS).bitmap.Pixel(p.x() - 2, p.y() - 2), 0xFFFF0000u);
+        QCOMPARE(m_carte->Fonction<ModuleGPS>()->Etat().StationFixe, 0);
+        const QPoint p = m_carte->Contexte().geometrie.GeoVersPixel(46.9, 7.5);
+        QCOMPARE(m_carte->Contexte().vue->Layer(CoucheGPS).bitmap.Pixel(p.x() - 2, p.y() - 2), 0xFFFF0000u);
         Survoler(*m_carte, -30.0, 150.0);
-        QCOMPARE(m_carte->LabelVitesse()->text(), QString());
+        QCOMPARE(Objet<QLabel>(*m_carte, "Vitesse")->text(), QString());
     }
 
 private:
@@ -157,7 +158,7 @@ private:
         c.StationsGPS = {Station("ZIMM", 46.9, 7.5, 15.0, 20.0), Station("KOKB", 22.1, -159.7, 34.0, -63.0)};
         const QString nom = m_dossier->Chemin(QStringLiteral("stations.gps"));
         QVERIFY(c.EnregistrerGPSBinaire(nom));
-        QVERIFY(m_carte->ChargerGPS(nom));
+        QVERIFY(m_carte->Fonction<ModuleGPS>()->ChargerGPS(nom));
     }
 
     std::unique_ptr<DossierCarte> m_dossier;

@@ -3,6 +3,7 @@
 #include "couchesCarte.h"
 #include "delimCarte.h"
 #include "fixtureCarte.h"
+#include "moduleReperes.h"
 #include "geodesie.h"
 #include "imageView.h"
 #include "Tab_sup.h"
@@ -43,12 +44,12 @@ private slots:
         QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
         QTest::mouseMove(VueDe(*m_carte), b);
         const QString attendu = QStringLiteral("distance : %1 km").arg(DistanceEntre(a, b));
-        QCOMPARE(m_carte->LabelDistance()->text(), attendu);
+        QCOMPARE(Objet<QLabel>(*m_carte, "Labdistance")->text(), attendu);
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
-        QCOMPARE(m_carte->LabelDistance()->text(), attendu);
+        QCOMPARE(Objet<QLabel>(*m_carte, "Labdistance")->text(), attendu);
         // Nothing is kept.
-        QCOMPARE(m_carte->Document()->Layer(CoucheTraces).bitmap.Largeur(), 0);
-        QVERIFY(m_carte->Traces().GrandsCercles.isEmpty());
+        QCOMPARE(m_carte->Contexte().vue->Layer(CoucheTraces).bitmap.Largeur(), 0);
+        QVERIFY(m_carte->Contexte().modele.traces.GrandsCercles.isEmpty());
     }
 
     void zoneTroisPixelsEtCommandes_data()
@@ -63,9 +64,9 @@ private slots:
     {
         QFETCH(double, latFin);
         QFETCH(bool, loupe);
-        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "Bcadre"), Qt::LeftButton);
         QCOMPARE(m_carte->windowTitle(), QStringLiteral("Délimiter une zone sur la carte"));
-        for (QAction *a : m_carte->CommandesSelection())
+        for (QAction *a : CommandesSelection(*m_carte))
             QVERIFY(!a->isEnabled());
 
         const QPoint a = ControleDe(*m_carte, 10, 20);
@@ -75,57 +76,57 @@ private slots:
         QTest::mouseMove(VueDe(*m_carte), b);
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
 
-        const QPoint debut = m_carte->Document()->ControlToPicture(a);
-        const QPoint fin = m_carte->Document()->ControlToPicture(b);
-        const Bitmap32 &temporaire = m_carte->Document()->Layer(CoucheTemporaire).bitmap;
+        const QPoint debut = m_carte->Contexte().vue->ControlToPicture(a);
+        const QPoint fin = m_carte->Contexte().vue->ControlToPicture(b);
+        const Bitmap32 &temporaire = m_carte->Contexte().vue->Layer(CoucheTemporaire).bitmap;
         const QRect cadre = RectEntre(debut, fin);
         for (const QPoint &coin : {cadre.topLeft(), cadre.topLeft() + QPoint(-1, -1),
                                    cadre.topLeft() + QPoint(1, 1), cadre.bottomRight()})
             QCOMPARE(temporaire.Pixel(coin.x(), coin.y()), 0xFFFFFFFFu);
         QCOMPARE(temporaire.Pixel(cadre.center().x(), cadre.center().y()), BlancTransparent);
-        for (QAction *c : m_carte->CommandesSelection())
+        for (QAction *c : CommandesSelection(*m_carte))
             QVERIFY(c->isEnabled());
-        QCOMPARE(m_carte->BLoupe()->isVisibleTo(m_carte.get()), loupe);
-        QCOMPARE(m_carte->Traces().BorneLatB, 10);
-        QCOMPARE(m_carte->Traces().BorneLongA, 20);
+        QCOMPARE(Objet<QToolButton>(*m_carte, "BLoupe")->isVisibleTo(m_carte.get()), loupe);
+        QCOMPARE(m_carte->Contexte().modele.traces.BorneLatB, 10);
+        QCOMPARE(m_carte->Contexte().modele.traces.BorneLongA, 20);
     }
 
     void loupeMontreLaZone()
     {
-        QTest::mouseClick(m_carte->BoutonMode(ModeZone), Qt::LeftButton);
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "Bcadre"), Qt::LeftButton);
         const QPoint a = ControleDe(*m_carte, 10, 20);
         const QPoint b = ControleDe(*m_carte, 60, 80);
         Survoler(*m_carte, 10, 20);
         QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
         QTest::mouseMove(VueDe(*m_carte), b);
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
-        const double ajustee = m_carte->Document()->Scale();
-        QTest::mouseClick(m_carte->BLoupe(), Qt::LeftButton);
-        QVERIFY(!m_carte->BLoupe()->isVisibleTo(m_carte.get()));
+        const double ajustee = m_carte->Contexte().vue->Scale();
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BLoupe"), Qt::LeftButton);
+        QVERIFY(!Objet<QToolButton>(*m_carte, "BLoupe")->isVisibleTo(m_carte.get()));
         // The zone's centre (50 E) moves to the middle of the picture.
-        QCOMPARE(m_carte->Decalage()->value(), -50);
-        QVERIFY(m_carte->Document()->Scale() > 2 * ajustee);
+        QCOMPARE(m_carte->Contexte().decalage->value(), -50);
+        QVERIFY(m_carte->Contexte().vue->Scale() > 2 * ajustee);
         // Both corners of the zone are inside the view.
-        const QRect vue = m_carte->Document()->viewport()->rect();
+        const QRect vue = m_carte->Contexte().vue->viewport()->rect();
         QVERIFY(vue.contains(ControleDe(*m_carte, 10, 20)));
         QVERIFY(vue.contains(ControleDe(*m_carte, 60, 80)));
     }
 
     void trajetDeTroisClicsConserve()
     {
-        m_carte->ConserverLesTraces()->trigger();
-        QTest::mouseClick(m_carte->BoutonMode(ModeTrajet), Qt::LeftButton);
-        QVERIFY(m_carte->PanelDist()->isVisible());
+        Objet<QAction>(*m_carte, "conserverlestraces")->trigger();
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BTrajet"), Qt::LeftButton);
+        QVERIFY(Objet<QWidget>(*m_carte, "PanelDist")->isVisible());
         const QPoint a = ControleDe(*m_carte, 48.9, 2.3);
         const QPoint b = ControleDe(*m_carte, 40.4, -3.7);
         const QPoint c = ControleDe(*m_carte, 41.9, 12.5);
         for (const QPoint &p : {a, b, c})
             QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, p);
         const qint64 total = DistanceEntre(a, b) + DistanceEntre(b, c);
-        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("%1 km").arg(total));
-        QVERIFY(m_carte->Traces().TrajetEnCours);
+        QCOMPARE(Objet<QLabel>(*m_carte, "LabDistCumul")->text(), QStringLiteral("%1 km").arg(total));
+        QVERIFY(m_carte->Contexte().modele.traces.TrajetEnCours);
 
-        const EnsemblesReperes &reperes = m_carte->Reperes();
+        const EnsemblesReperes &reperes = m_carte->Contexte().modele.reperes;
         QCOMPARE(reperes.Reperes.size(), 1);
         QCOMPARE(reperes.Reperes[0].size(), 3);
         for (const TRepere &r : reperes.Reperes[0])
@@ -141,10 +142,10 @@ private slots:
 
         // A right press ends the route; the next left click starts another from itself.
         QTest::mouseClick(VueDe(*m_carte), Qt::RightButton, {}, c);
-        QVERIFY(!m_carte->Traces().TrajetEnCours);
+        QVERIFY(!m_carte->Contexte().modele.traces.TrajetEnCours);
         QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, a);
-        QVERIFY(m_carte->Traces().TrajetEnCours);
-        QCOMPARE(m_carte->Reperes().Reperes.size(), 2);
+        QVERIFY(m_carte->Contexte().modele.traces.TrajetEnCours);
+        QCOMPARE(m_carte->Contexte().modele.reperes.Reperes.size(), 2);
 
         // Erasing asks first: Cancel keeps everything, OK removes the sets.
         {
@@ -152,33 +153,33 @@ private slots:
             m_carte->findChild<QAction *>(QStringLiteral("Effacerlestracs1"))->trigger();
             QCOMPARE(non.Texte(), QStringLiteral("Atention, les repères seront perdus"));
         }
-        QCOMPARE(m_carte->Reperes().Reperes.size(), 2);
+        QCOMPARE(m_carte->Contexte().modele.reperes.Reperes.size(), 2);
         {
             RepondeurBoite oui(QMessageBox::Ok);
             m_carte->findChild<QAction *>(QStringLiteral("Effacerlestracs1"))->trigger();
         }
-        QVERIFY(m_carte->Reperes().Vide());
-        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("0 km"));
+        QVERIFY(m_carte->Contexte().modele.reperes.Vide());
+        QCOMPARE(Objet<QLabel>(*m_carte, "LabDistCumul")->text(), QStringLiteral("0 km"));
     }
 
     void arcConserveEtDernierEfface()
     {
-        m_carte->ActionMode(ModeGrandCercle)->trigger();
-        m_carte->ConserverLesTraces()->trigger();
+        Objet<QAction>(*m_carte, "Tracdarcdegrandcercle")->trigger();
+        Objet<QAction>(*m_carte, "conserverlestraces")->trigger();
         for (int i = 0; i < 2; ++i) {
             QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 45, -10));
             QTest::mouseMove(VueDe(*m_carte), ControleDe(*m_carte, 45, -170 + 20 * i));
             QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 45, -170 + 20 * i));
         }
-        QCOMPARE(m_carte->Traces().GrandsCercles.size(), 2);
-        const Bitmap32 &traces = m_carte->Document()->Layer(CoucheTraces).bitmap;
+        QCOMPARE(m_carte->Contexte().modele.traces.GrandsCercles.size(), 2);
+        const Bitmap32 &traces = m_carte->Contexte().vue->Layer(CoucheTraces).bitmap;
         QCOMPARE(traces.Largeur(), 360);
         // The first arc reaches 80 N at 90 W; the second does not.
         QCOMPARE(traces.Pixel(90, 10), 0xFFFFFFFFu);
         m_carte->findChild<QAction *>(QStringLiteral("Grandcercle1"))->trigger();
-        QCOMPARE(m_carte->Traces().GrandsCercles.size(), 1);
+        QCOMPARE(m_carte->Contexte().modele.traces.GrandsCercles.size(), 1);
         // A shift redraws the kept arc at its new place.
-        m_carte->Decalage()->setValue(10);
+        m_carte->Contexte().decalage->setValue(10);
         QCOMPARE(traces.Pixel(100, 10), 0xFFFFFFFFu);
     }
 
@@ -193,26 +194,26 @@ private slots:
                 "Dakar\r\n14.7\r\n-17.4\r\nO\r\n"
                 "Le Cap\r\n-33,9\r\n18.4\r\nP\r\nR\r\nN\r\n");
         f.close();
-        m_carte->ActionMode(ModeTrajet)->trigger();
-        QVERIFY(m_carte->ChargerReperes(f.fileName()));
-        const EnsemblesReperes &reperes = m_carte->Reperes();
+        Objet<QAction>(*m_carte, "Suivreuntrajet")->trigger();
+        QVERIFY(m_carte->Fonction<ModuleReperes>()->ChargerReperes(f.fileName()));
+        const EnsemblesReperes &reperes = m_carte->Contexte().modele.reperes;
         QCOMPARE(reperes.Reperes.size(), 1);
         QCOMPARE(reperes.Reperes[0].size(), 3);
         QCOMPARE(reperes.Reperes[0][2].Latitude, -33.9);
-        const Bitmap32 &traces = m_carte->Document()->Layer(CoucheTraces).bitmap;
-        const QPoint dakar = m_carte->Geometrie().GeoVersPixel(14.7, -17.4);
-        QCOMPARE(traces.Pixel(dakar.x(), dakar.y()), m_carte->Reglages().couleurReperes);
+        const Bitmap32 &traces = m_carte->Contexte().vue->Layer(CoucheTraces).bitmap;
+        const QPoint dakar = m_carte->Contexte().geometrie.GeoVersPixel(14.7, -17.4);
+        QCOMPARE(traces.Pixel(dakar.x(), dakar.y()), m_carte->Contexte().reglages.couleurReperes);
         // In route mode the set's legs are totalled.
         const qint64 total = DistanceKm(48.9, 2.3, 14.7, -17.4) + DistanceKm(14.7, -17.4, -33.9, 18.4);
-        QCOMPARE(m_carte->LabDistCumul()->text(), QStringLiteral("%1 km").arg(total));
+        QCOMPARE(Objet<QLabel>(*m_carte, "LabDistCumul")->text(), QStringLiteral("%1 km").arg(total));
     }
 
 private:
     qint64 DistanceEntre(QPoint a, QPoint b) const
     {
-        const GeometrieCarte &g = m_carte->Geometrie();
-        const QPoint pa = m_carte->Document()->ControlToPicture(a);
-        const QPoint pb = m_carte->Document()->ControlToPicture(b);
+        const GeometrieCarte &g = m_carte->Contexte().geometrie;
+        const QPoint pa = m_carte->Contexte().vue->ControlToPicture(a);
+        const QPoint pb = m_carte->Contexte().vue->ControlToPicture(b);
         const PointGeo ga = g.PixelVersGeo(pa.x(), pa.y());
         const PointGeo gb = g.PixelVersGeo(pb.x(), pb.y());
         return DistanceKm(ga.latitude, ga.longitude, gb.latitude, gb.longitude);

@@ -13,13 +13,6 @@ void GeometrieCarte::DefinirTaille(int largeur, int hauteur)
     m_hauteur = hauteur;
 }
 
-int GeometrieCarte::ChangerDecalage(int nouveau)
-{
-    const int delta = ArrondiInt((nouveau - m_decalage) / 360.0 * m_largeur);
-    m_decalage = nouveau;
-    return delta;
-}
-
 int GeometrieCarte::RoulementPourDecalage() const
 {
     return ArrondiInt(m_decalage / 360.0 * m_largeur);

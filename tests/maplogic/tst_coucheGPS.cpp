@@ -105,7 +105,7 @@ private slots:
         etat.EchelleVecteurs = echelle;
         const ReglagesCarte reglages = Reglages(epais);
         Bitmap32 couche(360, 180);
-        DessinerGPS(couche, {Station("TEST", 0, 0, vNord, vEst)}, etat, true, Carte360(), reglages, nullptr);
+        DessinerGPS(couche, {Station("TEST", 0, 0, vNord, vEst)}, etat, true, Carte360(), reglages);
 
         // The same picture drawn by hand: the point, then the arrow to the worked-out tip.
         const int w = epais ? 1 : 0;
@@ -191,7 +191,7 @@ private slots:
         std::vector<TStationGPS> stations{Station("NAN", 0, 0, std::nan(""), 1), Station("LOIN", std::nan(""), 0, 1, 1),
                                           Station("INF", 0, 0, 1e300, 0)};
         Bitmap32 couche(360, 180);
-        DessinerGPS(couche, stations, etat, true, Carte360(), Reglages(false), nullptr);
+        DessinerGPS(couche, stations, etat, true, Carte360(), Reglages(false));
         for (int y = 0; y < 180; ++y)
             for (int x = 0; x < 360; ++x)
                 QCOMPARE(couche.Pixel(x, y), (x == 180 && y == 90) ? Points : BlancTransparent);
@@ -213,7 +213,7 @@ private slots:
         GeometrieCarte g = Carte360();
         const ReglagesCarte reglages = Reglages(false);
         Bitmap32 couche(360, 180);
-        DessinerGPS(couche, stations, etat, true, g, reglages, nullptr);
+        DessinerGPS(couche, stations, etat, true, g, reglages);
         // AAAA at (190, 80): only its square (188..191, 78..81), which covers its point.
         for (int y = 50; y < 110; ++y)
             for (int x = 160; x < 215; ++x) {
@@ -223,8 +223,8 @@ private slots:
         // BBBB at (220, 110): (5 - 15) x 1.5 = -15 east, (5 - 20) x 1.5 = -22.5 -> -22 north.
         QVERIFY(Opaque(couche, 205, 132));
 
-        g.ChangerDecalage(90);   // AAAA moves to x = 280
-        DessinerGPS(couche, stations, etat, true, g, reglages, nullptr);
+        g.DefinirDecalage(90);   // AAAA moves to x = 280
+        DessinerGPS(couche, stations, etat, true, g, reglages);
         for (int y = 78; y <= 81; ++y)
             for (int x = 278; x <= 281; ++x)
                 QCOMPARE(couche.Pixel(x, y), CouleurStationFixe);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(etat.StationFixe, -1);
         QCOMPARE(etat.VNordRef, 0.0);
         QCOMPARE(etat.VEstRef, 0.0);
-        DessinerGPS(couche, stations, etat, true, g, reglages, nullptr);
+        DessinerGPS(couche, stations, etat, true, g, reglages);
         QCOMPARE(couche.Pixel(278, 78), BlancTransparent);
         QVERIFY(Opaque(couche, 280 + 22, 80 - 30));   // AAAA's own vector is back
     }
@@ -248,12 +248,12 @@ private slots:
         QVERIFY(!FixerStation(etat, stations, 40, 30).isEmpty());
         Bitmap32 sans(360, 180), avec(360, 180);
         std::vector<TStationGPS> seule{stations[0], stations[1]};
-        DessinerGPS(sans, seule, etat, true, Carte360(), Reglages(true), nullptr);
+        DessinerGPS(sans, seule, etat, true, Carte360(), Reglages(true));
         etat.CorrectionVLat = true;
-        DessinerGPS(avec, seule, etat, true, Carte360(), Reglages(true), nullptr);
+        DessinerGPS(avec, seule, etat, true, Carte360(), Reglages(true));
         QVERIFY(avec.Image() == sans.Image());
         // 60° away it does: the station EST gets (30 - 6) x 1.5 = 36 up instead of 27.
-        DessinerGPS(avec, stations, etat, true, Carte360(), Reglages(false), nullptr);
+        DessinerGPS(avec, stations, etat, true, Carte360(), Reglages(false));
         QVERIFY(Opaque(avec, 270 + 9, 90 - 36));
         QVERIFY(!Opaque(avec, 270 + 9, 90 - 27));
     }
@@ -270,12 +270,12 @@ private slots:
         reglages.couleurAttenuation = 0x40FFFFFF;
         Bitmap32 couche(360, 180);
         // Points hidden: only the fading fill.
-        DessinerGPS(couche, stations, etat, false, Carte360(), reglages, nullptr);
+        DessinerGPS(couche, stations, etat, false, Carte360(), reglages);
         for (int y = 0; y < 180; ++y)
             for (int x = 0; x < 360; ++x)
                 QCOMPARE(couche.Pixel(x, y), reglages.couleurAttenuation);
 
-        DessinerGPS(couche, stations, etat, true, Carte360(), reglages, nullptr);
+        DessinerGPS(couche, stations, etat, true, Carte360(), reglages);
         // Every station has its 3 x 3 point, a hidden vector has no arrow.
         for (int y = 39; y <= 41; ++y)
             for (int x = 79; x <= 81; ++x)
@@ -283,18 +283,17 @@ private slots:
         QCOMPARE(couche.Pixel(80 + 22, 40 - 30), reglages.couleurAttenuation);
         QVERIFY(Opaque(couche, 180 + 22, 90 - 30));
 
-        // The placed legend is blended at its corner, and only once placed.
-        Bitmap32 legende(20, 10, FondLegendeGPS);
-        etat.XLegende = 75;
-        etat.YLegende = 35;
-        DessinerGPS(couche, stations, etat, true, Carte360(), reglages, &legende);
-        QCOMPARE(couche.Pixel(75, 35), reglages.couleurAttenuation);
-        etat.LegendePlacee = true;
-        DessinerGPS(couche, stations, etat, true, Carte360(), reglages, &legende);
-        QCOMPARE(couche.Pixel(75, 35), Over(reglages.couleurAttenuation, FondLegendeGPS));
-        QCOMPARE(couche.Pixel(80, 40), Over(Points, FondLegendeGPS));
-        QCOMPARE(couche.Pixel(95, 35), reglages.couleurAttenuation);   // just right of it
-        QCOMPARE(couche.Pixel(75, 45), reglages.couleurAttenuation);   // just below it
+
+        // The picture wraps round in longitude: an arrow that leaves one edge comes back in at
+        // the other (1.5 px per mm/an: 20 mm/an is 30 px).
+        Bitmap32 bord(360, 180);
+        DessinerGPS(bord, {Station("EST", 0, 179, 0, 20), Station("OUES", 30, -179, 0, -20)}, etat, true,
+                    Carte360(), Reglages(false));
+        QVERIFY(Opaque(bord, 359, 90));
+        QVERIFY(Opaque(bord, 15, 90));   // 179 E + 30 px east
+        QVERIFY(Opaque(bord, 1, 60));
+        QVERIFY(Opaque(bord, 345, 60));  // 179 W + 30 px west
+        QVERIFY(!Opaque(bord, 180, 90));
     }
 
     void stationProche_data()
@@ -437,7 +436,7 @@ private slots:
         QFETCH(QList<int>, bornes);
         QFETCH(QList<int>, attendu);
         GeometrieCarte g = Carte360();
-        g.ChangerDecalage(decalage);
+        g.DefinirDecalage(decalage);
         const BornesStations z = BornesZoneVersTableau(bornes[0], bornes[1], bornes[2], bornes[3], g.LongOuest(), g.LongEst());
         QCOMPARE((QList<double>{z.Latmin, z.Latmax, z.Longmin, z.Longmax}),
                  (QList<double>{double(attendu[0]), double(attendu[1]), double(attendu[2]), double(attendu[3])}));

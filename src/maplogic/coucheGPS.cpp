@@ -65,13 +65,21 @@ void DessinerVecteur(Bitmap32 &couche, double latitude, double longitude, double
     if (!CalculerComposantes(longitude, vNord, vEst, etat, fixe, c) || (c.t == 0 && c.u == 0))
         return;
     const QPoint p = geometrie.GeoVersPixel(latitude, longitude);
-    TracerLigne(couche, p.x(), p.y(), p.x() + c.t, p.y() - c.u, reglages.pointsEpais ? 1 : 0,
-                reglages.couleurVecteurs, false, 1);
+    const int largeur = reglages.pointsEpais ? 1 : 0;
+    const int w = geometrie.Largeur();
+    const int gauche = std::min(p.x(), p.x() + c.t) - largeur;
+    const int droite = std::max(p.x(), p.x() + c.t) + largeur;
+    // The copies one picture width away carry what crosses the edge round to the other side.
+    for (int dx : {0, -w, w}) {
+        if (dx != 0 && (gauche + dx >= couche.Largeur() || droite + dx < 0))
+            continue;
+        TracerLigne(couche, p.x() + dx, p.y(), p.x() + dx + c.t, p.y() - c.u, largeur, reglages.couleurVecteurs,
+                    false, 1);
+    }
 }
 
 void DessinerGPS(Bitmap32 &couche, const std::vector<TStationGPS> &stations, const EtatGPS &etat,
-                 bool pointsAffiches, const GeometrieCarte &geometrie, const ReglagesCarte &reglages,
-                 const Bitmap32 *legende)
+                 bool pointsAffiches, const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
 {
     couche.Effacer(reglages.couleurAttenuation);
     if (!pointsAffiches)
@@ -92,8 +100,6 @@ void DessinerGPS(Bitmap32 &couche, const std::vector<TStationGPS> &stations, con
         const QPoint p = geometrie.GeoVersPixel(fixe->Latitude, fixe->Longitude);
         couche.RemplirRect(QRect(p.x() - 2, p.y() - 2, 4, 4), CouleurStationFixe);
     }
-    if (etat.LegendePlacee && legende && !legende->Vide())
-        Incruster(couche, *legende, etat.XLegende, etat.YLegende);
 }
 
 int StationProche(const std::vector<TStationGPS> &stations, double latitude, double longitude, double rayon)

@@ -1,7 +1,7 @@
 #pragma once
 // The scale legend of the GPS vectors: a translucent white box with an arrow of 50 mm/an at the
 // current scale and its caption, built when "Aff&icher l'échelle" is checked, moved with the left
-// button on the map and merged into the GPS layer by "OK".
+// button on the map and left where it is by "OK".
 #include "bitmap32.h"
 #include "coucheGPS.h"
 
@@ -45,8 +45,7 @@ void BasculerLegende(EtatGPS &etat, bool cochee);
 // Returns false, changing nothing, when no placement is under way (the mouse does its usual work).
 bool PlacerLegende(EtatGPS &etat, QPoint pointImage);
 
-// "OK" of the instruction panel: placement ends and the legend is merged at its place by the
-// next redraw of the GPS layer.
+// "OK" of the instruction panel: placement ends and the legend stays where it is.
 void ValiderLegende(EtatGPS &etat);
 
 } // namespace plako

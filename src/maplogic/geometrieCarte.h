@@ -22,10 +22,16 @@ public:
     int DecalageDeg() const { return m_decalage; }
     int LongOuest() const { return -m_decalage - 180; }
     int LongEst() const { return 180 - m_decalage; }
-    // Sets the shift and returns the roll in pixels round((nouveau - ancien) / 360 x W).
-    int ChangerDecalage(int nouveau);
-    // Roll that brings a freshly loaded picture of width W to the current shift.
+    void DefinirDecalage(int degres) { m_decalage = degres; }
+    // Roll that brings a picture of width W to the current shift: round(DecalageDeg / 360 x W).
     int RoulementPourDecalage() const;
+    // The same picture without the shift: where the layers' own pixels lie.
+    GeometrieCarte SansDecalage() const
+    {
+        GeometrieCarte g = *this;
+        g.m_decalage = 0;
+        return g;
+    }
 
     void DefinirUnitesParDegre(int unites) { m_unitesParDegre = unites; }
     int UnitesParDegre() const { return m_unitesParDegre; }

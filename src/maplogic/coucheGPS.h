@@ -29,7 +29,7 @@ struct EtatGPS {
     int XLegende = 10;              // picture pixels: top-left corner of the scale legend
     int YLegende = 10;
     bool PlacementLegende = false;  // the legend follows the left button until "OK"
-    bool LegendePlacee = false;     // the legend is merged into the layer
+    bool LegendePlacee = false;     // the legend stays where it was placed
     // The station table's own list (copies); empty when the table has no selection.
     std::vector<TStationGPS> StationsTableau;
 };
@@ -59,19 +59,19 @@ bool CalculerComposantes(double longitude, double vNord, double vEst, const Etat
 
 // One arrow from the station's picture point to (x + t, y - u), head at the end, solid, in
 // couleurVecteurs, width 1 with thick points and 0 otherwise. Nothing when t and u are both 0.
+// The picture wraps around in longitude: the part of an arrow that leaves one side of the layer
+// comes back in on the other.
 void DessinerVecteur(Bitmap32 &couche, double latitude, double longitude, double vNord, double vEst,
                      const EtatGPS &etat, const TStationGPS *fixe, const GeometrieCarte &geometrie,
                      const ReglagesCarte &reglages);
 
 // Redraws the layer: fill with couleurAttenuation; when the points are shown, the point of every
 // station in couleurStations (3 x 3 with thick points), the arrow of every station whose Affiche
-// is 1, the fixed station's opaque red 4 x 4 square from (x - 2, y - 2) to (x + 1, y + 1), and,
-// when LegendePlacee and a legend bitmap is given, the legend blended at (XLegende, YLegende).
-// The window hides its legend layer afterwards. Stations whose position is not a finite number
-// get neither point nor arrow.
+// is 1, and the fixed station's opaque red 4 x 4 square from (x - 2, y - 2) to (x + 1, y + 1).
+// The scale legend stays on a layer of its own where it was placed. Stations whose position is
+// not a finite number get neither point nor arrow.
 void DessinerGPS(Bitmap32 &couche, const std::vector<TStationGPS> &stations, const EtatGPS &etat,
-                 bool pointsAffiches, const GeometrieCarte &geometrie, const ReglagesCarte &reglages,
-                 const Bitmap32 *legende);
+                 bool pointsAffiches, const GeometrieCarte &geometrie, const ReglagesCarte &reglages);
 
 // Index in `stations` of the station nearest (latitude, longitude) among those strictly inside
 // the square of half-size rayon degrees around it (no wrap at 180 degrees), by great-circle

@@ -14,7 +14,7 @@ GeometrieCarte Geometrie(int w, int h, int decalage)
 {
     GeometrieCarte g;
     g.DefinirTaille(w, h);
-    g.ChangerDecalage(decalage);
+    g.DefinirDecalage(decalage);
     return g;
 }
 
@@ -196,60 +196,54 @@ void TestGeometrieCarte::decalage()
     g.DefinirTaille(3600, 1800);
     QCOMPARE(g.LongOuest(), -180);
     QCOMPARE(g.LongEst(), 180);
-    QCOMPARE(g.ChangerDecalage(30), 300);
+    g.DefinirDecalage(30);
     QCOMPARE(g.DecalageDeg(), 30);
     QCOMPARE(g.LongOuest(), -210);
     QCOMPARE(g.LongEst(), 150);
     QCOMPARE(g.RoulementPourDecalage(), 300);
-    QCOMPARE(g.ChangerDecalage(-180), -2100);
+    g.DefinirDecalage(-180);
     QCOMPARE(g.LongOuest(), 0);
     QCOMPARE(g.LongEst(), 360);
-    QCOMPARE(g.ChangerDecalage(-180), 0);
-    // Odd width: round(-1800.5) = -1800 and round(1800.5) = 1800, halves to even.
-    g.DefinirTaille(3601, 1800);
-    QCOMPARE(g.ChangerDecalage(0), 1800);
-    QCOMPARE(g.ChangerDecalage(-180), -1800);
     QCOMPARE(g.RoulementPourDecalage(), -1800);
-    QCOMPARE(g.ChangerDecalage(5), 1851);   // 185 / 360 x 3601 = 1850.51
+    QCOMPARE(g.SansDecalage().DecalageDeg(), 0);
+    QCOMPARE(g.SansDecalage().Largeur(), 3600);
+    // Odd width: round(-1800.5) = -1800, halves to even.
+    g.DefinirTaille(3601, 1800);
+    QCOMPARE(g.RoulementPourDecalage(), -1800);
+    g.DefinirDecalage(5);
+    QCOMPARE(g.RoulementPourDecalage(), 50);   // 5 / 360 x 3601 = 50.01
 }
 
 void TestGeometrieCarte::decalageAllerRetourDeLImage_data()
 {
     QTest::addColumn<int>("largeur");
-    QTest::newRow("paire") << 3600;
-    QTest::newRow("impaire") << 3601;
-    QTest::newRow("precise") << 7200;
+    QTest::addColumn<int>("tolerance");   // pixels: the roll is rounded once, each position once
+    QTest::newRow("paire") << 3600 << 0;
+    QTest::newRow("impaire") << 3601 << 1;
+    QTest::newRow("precise") << 7200 << 0;
 }
 
 void TestGeometrieCarte::decalageAllerRetourDeLImage()
 {
+    // The layers are drawn without the shift and shown rolled by RoulementPourDecalage: every
+    // point must come where the shifted conversions put it, across the edges too.
     QFETCH(int, largeur);
+    QFETCH(int, tolerance);
     GeometrieCarte g;
-    g.DefinirTaille(largeur, 2);
-    Bitmap32 image(largeur, 2);
-    for (int x = 0; x < largeur; ++x) {
-        image.EcrirePixel(x, 0, 0xFF000000u | static_cast<TColor32>(x));
-        image.EcrirePixel(x, 1, 0x80000000u | static_cast<TColor32>(largeur - x));
+    g.DefinirTaille(largeur, largeur / 2);
+    for (int decalage : {-180, -179, -30, 0, 5, 30, 90, 179, 180}) {
+        g.DefinirDecalage(decalage);
+        for (double longitude : {-180.0, -179.95, -77.25, 0.0, 0.05, 90.0, 160.0, 179.95, 180.0}) {
+            const QPoint montre = g.GeoVersPixel(12.5, longitude);
+            const QPoint couche = g.SansDecalage().GeoVersPixel(12.5, longitude);
+            const int roule = ((couche.x() + g.RoulementPourDecalage()) % largeur + largeur) % largeur;
+            int ecart = std::abs(roule - montre.x() % largeur);
+            ecart = std::min(ecart, largeur - ecart);
+            QVERIFY2(ecart <= tolerance, qPrintable(QStringLiteral("decalage %1, longitude %2 : %3 au lieu de %4")
+                                                        .arg(decalage).arg(longitude).arg(roule).arg(montre.x())));
+            QCOMPARE(couche.y(), montre.y());
+        }
     }
-    const QImage depart = image.Image().copy();
-    // The picture column of longitude 160 follows the roll: after the shift it sits where
-    // GeoVersPixel now draws longitude 160.
-    const int x160 = g.GeoVersPixel(0, 160).x();
-    image.Rouler(g.ChangerDecalage(30));
-    QCOMPARE(image.Pixel(g.GeoVersPixel(0, 160).x(), 0), 0xFF000000u | static_cast<TColor32>(x160));
-    image.Rouler(g.ChangerDecalage(0));
-    QCOMPARE(image.Image(), depart);
-
-    // -180 then back to 0 restores the picture; -180 and +180 show the same picture.
-    image.Rouler(g.ChangerDecalage(-180));
-    const QImage moins180 = image.Image().copy();
-    QVERIFY(moins180 != depart);
-    image.Rouler(g.ChangerDecalage(180));
-    QCOMPARE(image.Image(), moins180);
-    image.Rouler(g.ChangerDecalage(-180));
-    image.Rouler(g.ChangerDecalage(0));
-    QCOMPARE(image.Image(), depart);
-    QCOMPARE(g.GeoVersPixel(12.5, -77.25), Geometrie(largeur, 2, 0).GeoVersPixel(12.5, -77.25));
 }
 
 void TestGeometrieCarte::vueVersImage_data()

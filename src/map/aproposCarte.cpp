@@ -1,0 +1,66 @@
+#include "aproposCarte.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace plako {
+
+QFrame *CreerApropos(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Apropos"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(4);
+    panel->setAutoFillBackground(true);
+
+    auto *colonne = new QVBoxLayout(panel);
+    colonne->setContentsMargins(24, 24, 24, 24);
+    auto *titre = new QLabel(QStringLiteral("A propos de Plakostra"), panel);
+    QFont police = titre->font();
+    police.setBold(true);
+    police.setPointSizeF(police.pointSizeF() * 1.6);
+    titre->setFont(police);
+    titre->setAlignment(Qt::AlignCenter);
+    colonne->addWidget(titre);
+
+    auto *texte = new QLabel(panel);
+    texte->setWordWrap(true);
+    texte->setTextFormat(Qt::RichText);
+    texte->setText(QStringLiteral(
+        "<p align='center'>Logiciel d'enseignement de la tectonique des plaques, "
+        "écrit par l'équipe Plakostra.</p>"
+        "<p><b>Données fournies avec le logiciel</b></p><ul>"
+        "<li>Relief et bathymétrie : ETOPO5, National Geophysical Data Center de la NOAA "
+        "(domaine public) ; la grille d'altitudes au 1/6 de degré en est la moyenne par "
+        "maille, le relief ombré des fonds de carte en est calculé.</li>"
+        "<li>Relief fin des terres émergées des fonds de carte : dalles de relief à 2′ de "
+        "l'atlas Marble (KDE, LGPL 2.1 ou ultérieure), converties en altitudes par une courbe "
+        "mesurée sur ETOPO5.</li>"
+        "<li>Traits de côte et frontières : Natural Earth (domaine public).</li>"
+        "<li>Séismes : flux « All Earthquakes, Past Week » de l'USGS (février 2018, domaine "
+        "public), tel que le fournit le paquet vega-datasets.</li>"
+        "<li>Volcans : liste de 425 volcans du paquet globe.gl (licence MIT).</li>"
+        "<li>Stations GPS : positions des stations IGS (solution hebdomadaire combinée de "
+        "novembre 2020) ; leurs vitesses sont <b>modélisées</b> par le modèle de mouvement des "
+        "plaques ITRF2014 (Altamimi et al., 2017), elles ne sont pas mesurées.</li></ul>"
+        "<p><b>Catalogues que le logiciel sait lire</b></p><ul>"
+        "<li>Vitesses et séries temporelles GPS du Jet Propulsion Laboratory (NASA).</li>"
+        "<li>Catalogue de séismes de l'ANSS (Advanced National Seismic System, USGS).</li>"
+        "<li>« Volcanoes of the World », Global Volcanism Program de la Smithsonian "
+        "Institution.</li>"
+        "<li>Âge des fonds océaniques (image UNAVCO), topographie ETOPO10 de la NOAA, "
+        "base de population LandScan.</li></ul>"));
+    colonne->addWidget(texte, 1);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), panel);
+    ok->setObjectName(QStringLiteral("Button3"));
+    QObject::connect(ok, &QPushButton::clicked, panel, &QWidget::hide);
+    colonne->addWidget(ok, 0, Qt::AlignHCenter);
+
+    panel->hide();
+    return panel;
+}
+
+} // namespace plako

@@ -1,0 +1,165 @@
+#include "contexteCarte.h"
+
+#include "arrondi.h"
+#include "couchesCarte.h"
+#include "imageView.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace plako {
+
+namespace {
+
+QLabel *Etiquette(const QString &texte, const QString &nom, QBoxLayout *colonne)
+{
+    auto *label = new QLabel(texte);
+    label->setObjectName(nom);
+    colonne->addWidget(label);
+    return label;
+}
+
+QScrollBar *Barre(const QString &legende, const QString &nom, QBoxLayout *colonne)
+{
+    auto *titre = new QLabel(legende);
+    titre->setObjectName(QStringLiteral("Label") + nom);
+    titre->setAlignment(Qt::AlignHCenter);
+    colonne->addWidget(titre);
+    auto *barre = new QScrollBar(Qt::Horizontal);
+    barre->setObjectName(nom);
+    barre->setAccessibleName(legende);
+    barre->setMinimumWidth(177);
+    colonne->addWidget(barre);
+    return barre;
+}
+
+QMenu *Menu(QMenuBar *barre, const QString &titre, const QString &nom)
+{
+    QMenu *menu = barre->addMenu(titre);
+    menu->setObjectName(nom);
+    return menu;
+}
+
+} // namespace
+
+ContexteCarte::ContexteCarte(QWidget *fenetre_)
+    : QObject(fenetre_)
+    , fenetre(fenetre_)
+    , policeReperes(QStringLiteral("Arial"), 10)
+{
+    barreModes = new QWidget(fenetre);
+    barreModes->setObjectName(QStringLiteral("PanIcones"));
+    auto *boutons = new QHBoxLayout(barreModes);
+    boutons->setContentsMargins(2, 1, 2, 1);
+    boutons->setSpacing(1);
+    boutons->addStretch(1);
+
+    vue = new ImageView(fenetre);
+    vue->setObjectName(QStringLiteral("Document"));
+    vue->setAccessibleName(QStringLiteral("Carte du monde"));
+    vue->setAccessibleDescription(
+        QStringLiteral("Planisphère avec ses couches ; la position sous le curseur est lue dans le panneau du bas"));
+    vue->setMouseTracking(true);
+
+    panneau = new QFrame(fenetre);
+    panneau->setObjectName(QStringLiteral("Panel1"));
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panneau->setMinimumHeight(92);
+    // The panel is laid out for an 8-point sans-serif face; its columns grow with their texts.
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(8);
+    panneau->setFont(police);
+    auto *colonnes = new QHBoxLayout(panneau);
+    colonnes->setContentsMargins(8, 4, 8, 4);
+    colonnes->setSpacing(14);
+    for (int z = 0; z < int(ZonePanneau::Nombre); ++z) {
+        auto *colonne = z == int(ZonePanneau::Instructions) ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                                             : new QVBoxLayout;
+        colonne->setSpacing(0);
+        colonne->setContentsMargins(0, 0, 0, 0);
+        colonnes->addLayout(colonne, z == int(ZonePanneau::Notes) ? 1 : 0);
+        m_zones[z] = colonne;
+    }
+    QBoxLayout *lectures = Zone(ZonePanneau::Lectures);
+    latitude = Etiquette(QStringLiteral("Latitude : "), QStringLiteral("Latitude"), lectures);
+    longitude = Etiquette(QStringLiteral("Longitude : "), QStringLiteral("Longitude"), lectures);
+    altitude = Etiquette(QStringLiteral("altitude"), QStringLiteral("labalt"), lectures);
+    // Room for the longest readouts ("Longitude : 179,9 ° O", "mini : -10376 ; maxi : 8685").
+    const int largeur = altitude->fontMetrics().horizontalAdvance(QStringLiteral("mini : -10376 ; maxi : 8685 "));
+    for (QLabel *l : {latitude, longitude, altitude})
+        l->setMinimumWidth(largeur);
+    QBoxLayout *barres = Zone(ZonePanneau::Vue);
+    zoom = Barre(QStringLiteral("Zoom"), QStringLiteral("Zoom"), barres);
+    barres->addSpacing(6);
+    decalage = Barre(QStringLiteral("Décalage"), QStringLiteral("decalage"), barres);
+    decalage->setRange(-180, 180);
+    decalage->setSingleStep(5);
+    decalage->setPageStep(1);
+    decalage->setValue(0);
+    for (int z = 0; z < int(ZonePanneau::Nombre); ++z)
+        if (z != int(ZonePanneau::Instructions))
+            m_zones[z]->addStretch(1);
+
+    barreMenus = new QMenuBar(fenetre);
+    fichier = Menu(barreMenus, QStringLiteral("&Fichier"), QStringLiteral("Fichier"));
+    edition = Menu(barreMenus, QStringLiteral("Edition"), QStringLiteral("Edition"));
+    affichage = Menu(barreMenus, QStringLiteral("&Affichage"), QStringLiteral("Affichage"));
+    mode = Menu(barreMenus, QStringLiteral("&Mode"), QStringLiteral("Mode"));
+    imprimer = Menu(barreMenus, QStringLiteral("&Imprimer"), QStringLiteral("Imprimer"));
+    aide = Menu(barreMenus, QStringLiteral("&Aide"), QStringLiteral("Aide"));
+}
+
+QMenu *ContexteCarte::AjouterMenu(const QString &titre, const QString &nom)
+{
+    auto *menu = new QMenu(titre, barreMenus);
+    menu->setObjectName(nom);
+    barreMenus->insertMenu(mode->menuAction(), menu);
+    return menu;
+}
+
+QBoxLayout *ContexteCarte::Zone(ZonePanneau zone) const
+{
+    return m_zones[int(zone)];
+}
+
+void ContexteCarte::CreerCouches()
+{
+    if (vue->LayerCount() > 0)
+        return;
+    for (int i = 0; i < NombreCouches; ++i)
+        vue->AddLayer();
+    // The rubber band and the legend being placed follow the mouse over the picture shown; the
+    // rubber band's bitmap is made with the first rubber band, so that start-up does not clear a
+    // picture-sized bitmap nobody looks at yet.
+    vue->Layer(CoucheLegende).volatil = true;
+    BitmapLayer &temporaire = vue->Layer(CoucheTemporaire);
+    temporaire.volatil = true;
+    temporaire.location = QRectF(0, 0, geometrie.Largeur(), geometrie.Hauteur());
+}
+
+void ContexteCarte::PreparerCouche(int indice)
+{
+    BitmapLayer &couche = vue->Layer(indice);
+    if (couche.bitmap.Largeur() != geometrie.Largeur()) {
+        couche.bitmap.Redimensionner(geometrie.Largeur(), geometrie.Hauteur());
+        couche.location = QRectF(0, 0, geometrie.Largeur(), geometrie.Hauteur());
+    }
+}
+
+void ContexteCarte::DefinirEchelle(double echelle)
+{
+    {
+        const QSignalBlocker bloque(zoom);
+        zoom->setValue(ArrondiInt(std::log(echelle) * 100));
+    }
+    vue->SetScale(echelle);
+    emit echelleChange();
+}
+
+} // namespace plako

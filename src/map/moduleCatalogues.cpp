@@ -1,0 +1,266 @@
+#include "moduleCatalogues.h"
+
+#include "contexteCarte.h"
+#include "couchesCarte.h"
+#include "dessinSeismesVolcans.h"
+#include "imageView.h"
+#include "messages.h"
+#include "messagesDonnees.h"
+#include "rechercheVolcan.h"
+#include "RecVolc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace plako {
+
+ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
+    : QObject(&contexte)
+    , m_contexte(contexte)
+    , m_rechercheVolc(new TRecherche_Volc(contexte.fenetre))
+{
+    setObjectName(QStringLiteral("ModuleCatalogues"));
+    m_rechercheVolc->setWindowFlag(Qt::Window);
+    m_rechercheVolc->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(m_rechercheVolc, &TRecherche_Volc::RechercherClick, this, &ModuleCatalogues::RechercherVolcan);
+
+    QMenu *fichier = contexte.fichier;
+    QAction *a = fichier->addAction(TexteChargerSeismes());
+    a->setObjectName(QStringLiteral("OuvrirunfichierSismes1"));
+    connect(a, &QAction::triggered, this, &ModuleCatalogues::OuvrirunfichierSismes1Click);
+    a = fichier->addAction(TexteEnregistrerSeismes());
+    a->setObjectName(QStringLiteral("Enregistrerlefichierdesismes1"));
+    connect(a, &QAction::triggered, this, &ModuleCatalogues::Enregistrerlefichierdesismes1Click);
+    // The volcano file commands exist but are not offered in the menu.
+    a = fichier->addAction(TexteChargerVolcans());
+    a->setObjectName(QStringLiteral("Ouvrirunfichierdevolcans1"));
+    a->setVisible(false);
+    connect(a, &QAction::triggered, this, &ModuleCatalogues::Ouvrirunfichierdevolcans1Click);
+    a = fichier->addAction(TexteEnregistrerVolcans());
+    a->setObjectName(QStringLiteral("Enregistrerunfichierdevolcans1"));
+    a->setVisible(false);
+    connect(a, &QAction::triggered, this, &ModuleCatalogues::Enregistrerunfichierdevolcans1Click);
+
+    m_seismes1 = contexte.affichage->addAction(QStringLiteral("&Seismes"));
+    m_seismes1->setObjectName(QStringLiteral("Seismes1"));
+    m_seismes1->setCheckable(true);
+    connect(m_seismes1, &QAction::triggered, this, &ModuleCatalogues::Seismes1Click);
+    m_volcans1 = contexte.affichage->addAction(QStringLiteral("&Volcans"));
+    m_volcans1->setObjectName(QStringLiteral("Volcans1"));
+    m_volcans1->setCheckable(true);
+    connect(m_volcans1, &QAction::triggered, this, &ModuleCatalogues::Volcans1Click);
+
+    contexte.edition->addSeparator();
+    m_rechercherunvolcan = contexte.edition->addAction(TexteRechercherUnVolcan());
+    m_rechercherunvolcan->setObjectName(QStringLiteral("Rechercherunvolcan"));
+    m_rechercherunvolcan->setEnabled(false);
+    connect(m_rechercherunvolcan, &QAction::triggered, this, &ModuleCatalogues::RechercherunvolcanClick);
+
+    CreerEtiquettes();
+    connect(&contexte, &ContexteCarte::sourisDeplacee, this, &ModuleCatalogues::LectureVolcan);
+    connect(&contexte, &ContexteCarte::fondChange, this, &ModuleCatalogues::Redessiner);
+}
+
+void ModuleCatalogues::CreerEtiquettes()
+{
+    const char *noms[] = {"Lvolcan", "NomsVolcans", "AltVolc", "typeVolcan", "LDernerupt"};
+    QBoxLayout *colonne = m_contexte.Zone(ZonePanneau::Volcan);
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(i == 0 ? TexteEtiquetteVolcan() : QString());
+        label->setObjectName(QLatin1String(noms[i]));
+        // The column keeps its width while no volcano is under the cursor.
+        QSizePolicy politique = label->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(politique);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
+        label->hide();
+        colonne->insertWidget(i, label);
+        m_etiquettes[i] = label;
+    }
+}
+
+void ModuleCatalogues::DessinerCoucheSeismes()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DessinerSeismes(m_contexte.vue->Layer(CoucheSeismes).bitmap, m_contexte.modele.seismes.Seismes,
+                    m_contexte.GeometrieCouches(), m_contexte.reglages);
+    QApplication::restoreOverrideCursor();
+    m_contexte.vue->LayerChanged(CoucheSeismes);
+}
+
+void ModuleCatalogues::DessinerCoucheVolcans()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DessinerVolcans(m_contexte.vue->Layer(CoucheVolcans).bitmap, m_contexte.modele.volcans.Volcans,
+                    m_contexte.GeometrieCouches(), m_contexte.reglages);
+    QApplication::restoreOverrideCursor();
+    m_contexte.vue->Layer(CoucheVolcans).visible = true;
+    m_contexte.vue->LayerChanged(CoucheVolcans);
+}
+
+void ModuleCatalogues::Redessiner()
+{
+    if (m_seismes1->isChecked())
+        DessinerCoucheSeismes();
+    if (m_volcans1->isChecked())
+        DessinerCoucheVolcans();
+}
+
+void ModuleCatalogues::AfficherSeismes()
+{
+    m_contexte.PreparerCouche(CoucheSeismes);
+    m_contexte.vue->Layer(CoucheSeismes).visible = true;
+    DessinerCoucheSeismes();
+    m_seismes1->setChecked(true);
+}
+
+void ModuleCatalogues::AfficherVolcans()
+{
+    m_contexte.PreparerCouche(CoucheVolcans);
+    DessinerCoucheVolcans();
+    m_volcans1->setChecked(true);
+}
+
+bool ModuleCatalogues::ChargerSeismes(const QString &fichier)
+{
+    const ResultatFichier r = m_contexte.modele.seismes.ChargerFichierSeismes(fichier, m_contexte.separateurs);
+    if (!r) {
+        ErreurApplication(r.erreur);
+        return false;
+    }
+    AfficherSeismes();
+    m_contexte.repertoireDonnees = QFileInfo(fichier).absolutePath();
+    return true;
+}
+
+bool ModuleCatalogues::ChargerVolcans(const QString &fichier)
+{
+    const ResultatFichier r = m_contexte.modele.volcans.ChargerFichierVolcans(fichier, m_contexte.separateurs);
+    if (!r) {
+        ErreurApplication(r.erreur);
+        return false;
+    }
+    m_contexte.repertoireDonnees = QFileInfo(fichier).absolutePath();
+    AfficherVolcans();
+    return true;
+}
+
+void ModuleCatalogues::OuvrirunfichierSismes1Click()
+{
+    const QString fichier = QFileDialog::getOpenFileName(m_contexte.fenetre, TexteChargerSeismes(),
+                                                         m_contexte.repertoireDonnees,
+                                                         FiltreQt(FiltreOuvrirSeismes()));
+    if (!fichier.isEmpty())
+        ChargerSeismes(fichier);
+}
+
+void ModuleCatalogues::Ouvrirunfichierdevolcans1Click()
+{
+    const QString fichier = QFileDialog::getOpenFileName(m_contexte.fenetre, TexteChargerVolcans(),
+                                                         m_contexte.repertoireDonnees,
+                                                         FiltreQt(FiltreOuvrirVolcans()));
+    if (!fichier.isEmpty())
+        ChargerVolcans(fichier);
+}
+
+void ModuleCatalogues::Enregistrerlefichierdesismes1Click()
+{
+    const QString fichier = NomFichierEnregistrement(m_contexte.fenetre, m_contexte.repertoireDonnees,
+                                                     FiltreEnregistrerSeismes(), QStringLiteral("fse"));
+    if (fichier.isEmpty())
+        return;
+    if (const ResultatFichier r = m_contexte.modele.seismes.EnregistrerSeismesBinaire(fichier); !r)
+        ErreurApplication(r.erreur);
+}
+
+void ModuleCatalogues::Enregistrerunfichierdevolcans1Click()
+{
+    const QString fichier = NomFichierEnregistrement(m_contexte.fenetre, m_contexte.repertoireDonnees,
+                                                     FiltreEnregistrerVolcans(), QStringLiteral("fvo"));
+    if (fichier.isEmpty())
+        return;
+    if (const ResultatFichier r = m_contexte.modele.volcans.EnregistrerVolcansBinaire(fichier); !r)
+        ErreurApplication(r.erreur);
+}
+
+void ModuleCatalogues::Seismes1Click()
+{
+    // The item has toggled itself already.
+    if (!m_seismes1->isChecked()) {
+        m_contexte.vue->Layer(CoucheSeismes).visible = false;
+        m_contexte.vue->LayerChanged(CoucheSeismes);
+        return;
+    }
+    CatalogueSeismes &seismes = m_contexte.modele.seismes;
+    if (!seismes.SeismesCharges) {
+        const ResultatFichier r = seismes.ChargerFichierSeismes(m_contexte.parametres.fichierSeismes,
+                                                                 m_contexte.separateurs);
+        if (!r) {
+            ErreurApplication(r.erreur);
+            return;
+        }
+    }
+    AfficherSeismes();
+}
+
+void ModuleCatalogues::Volcans1Click()
+{
+    if (!m_volcans1->isChecked()) {
+        m_contexte.vue->Layer(CoucheVolcans).visible = false;
+        m_contexte.vue->LayerChanged(CoucheVolcans);
+        m_rechercherunvolcan->setEnabled(false);
+        m_rechercheVolc->close();
+        return;
+    }
+    CatalogueVolcans &volcans = m_contexte.modele.volcans;
+    if (!volcans.VolcansCharges) {
+        const ResultatFichier r = volcans.ChargerFichierVolcans(m_contexte.parametres.fichierVolcans,
+                                                                m_contexte.separateurs);
+        if (!r) {
+            ErreurApplication(r.erreur);
+            return;
+        }
+    }
+    AfficherVolcans();
+    m_rechercherunvolcan->setEnabled(true);
+}
+
+void ModuleCatalogues::RechercherunvolcanClick()
+{
+    m_rechercheVolc->show();
+    m_rechercheVolc->raise();
+}
+
+void ModuleCatalogues::RechercherVolcan()
+{
+    const ReponseRecherche r = plako::RechercherVolcan(m_contexte.modele.volcans.Volcans,
+                                                       m_rechercheVolc->Nom()->text(), m_contexte.separateurs);
+    m_rechercheVolc->AfficherReponse(r.lignes, r.barreDefilement());
+}
+
+void ModuleCatalogues::LectureVolcan()
+{
+    for (QLabel *l : m_etiquettes)
+        l->hide();
+    m_etiquettes[1]->clear();
+    if (!m_volcans1->isChecked())
+        return;
+    const PointGeo &p = m_contexte.curseur.geo;
+    const plako::LectureVolcan v = LireVolcanSousCurseur(m_contexte.modele.volcans.Volcans, p.latitude, p.longitude);
+    if (!v.trouve)
+        return;
+    m_etiquettes[1]->setText(v.nom);
+    m_etiquettes[2]->setText(v.altitude);
+    m_etiquettes[3]->setText(v.type);
+    m_etiquettes[4]->setText(v.activite);
+    for (QLabel *l : m_etiquettes)
+        l->show();
+}
+
+} // namespace plako

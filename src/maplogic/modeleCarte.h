@@ -1,0 +1,44 @@
+#pragma once
+// What the map's features share: the catalogues, the landmark sets, the kept traces with the
+// state of the mouse work (mode, zone, section line, route), and whether the GPS points are
+// shown. Features read and change it in place and tell the others through its signals.
+#include "catalogues.h"
+#include "etatTraces.h"
+#include "reperes.h"
+
+#include <QObject>
+
+namespace plako {
+
+class ModeleCarte : public QObject {
+    Q_OBJECT
+public:
+    explicit ModeleCarte(QObject *parent = nullptr) : QObject(parent) {}
+
+    CatalogueGPS stations;
+    CatalogueSeismes seismes;
+    CatalogueVolcans volcans;
+    EnsemblesReperes reperes;
+    EtatTraces traces;
+    bool pointsGPSAffiches = false;
+
+signals:
+    // The landmark sets or the kept arcs changed: the trace layer is redrawn.
+    void tracesModifiees();
+    // One more arc on the trace layer (a kept great circle, a leg of a route).
+    void arcTrace(const plako::TArcGrandCercle &arc);
+    // The kept traces were erased: all of them (the route under way ends), or the last arc.
+    void tracesEffacees(bool toutes);
+    // "OK" after a zone was delimited: the zone's stations go to the station table.
+    void zoneValidee();
+    // A kept route starts a new landmark set, and adds its points one by one.
+    void trajetCommence();
+    void pointTrajetAjoute(int numero, double latitude, double longitude);
+    // The landmark table became the map's sets (the route under way has ended); `relies` when
+    // its points are joined, which shows the route's distance panel.
+    void reperesValides(bool relies);
+    // Another window took the zone over (the station table opened on it): "OK" is not offered.
+    void zoneConsommee();
+};
+
+} // namespace plako
