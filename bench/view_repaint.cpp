@@ -1,11 +1,14 @@
-// Repaint cost of the image view with a 7200 x 3600 map and its nine layers, against drawing the
-// background alone at the same scale; cost of a small layer change, of a rubber band moving, of a
-// longitude shift, and of rolling a 7200 x 3600 bitmap.
+// Repaint cost of the image view with a map and its nine layers, against drawing the background
+// alone at the same scale; cost of a small layer change, of a rubber band moving, of a longitude
+// shift step, and of rolling a 7200 x 3600 bitmap. Arguments: the map's width where it varies
+// (3600 or 7200 pixels), then the scale, fitted to the 1600 x 900 view (0) or enlarged 1.5 times (1).
 //
-// The background is /work/main/data/planisphere7200.jpg when present (else a gradient, enough for
-// timing). The earthquake layer plots the USGS M5+ catalogue and the trace layer the PB2002 plate
-// boundaries from ../shared/realdata when present; the overlay layers (age, population, flooding,
-// GPS fading) get translucent fills standing in for their pictures: only their cost matters here.
+// The background is planisphere<width>.jpg from the data folder ($PLAKO_DATA, else data/ in the
+// source tree, which ./run.sh builds) when present, else a gradient, enough for timing. The
+// earthquake layer plots the USGS M5+ catalogue and the trace layer the PB2002 plate boundaries
+// from ../shared/realdata when present; the overlay layers (age, population, flooding, GPS fading)
+// get translucent fills standing in for their pictures: only their cost matters here.
+#include "arrondi.h"
 #include "bitmap32.h"
 #include "geometrieCarte.h"
 #include "imageView.h"
@@ -18,16 +21,14 @@
 #include <QScrollBar>
 #include <QTextStream>
 
+#include <map>
 #include <memory>
 
 using namespace plako;
 
 namespace {
 
-constexpr int W = 7200;
-constexpr int H = 3600;
 const QSize Vue(1600, 900);
-const double EchelleAjustee = 1600.0 / W - 0.01;
 const double EchelleZoom = 1.5;
 
 QString Chemin(const char *relatif)
@@ -35,16 +36,23 @@ QString Chemin(const char *relatif)
     return QStringLiteral(PLAKO_SOURCE_DIR "/") + QString::fromUtf8(relatif);
 }
 
-Bitmap32 Fond()
+QString DossierDonnees()
+{
+    const QByteArray env = qgetenv("PLAKO_DATA");
+    return env.isEmpty() ? Chemin("data") : QString::fromLocal8Bit(env);
+}
+
+Bitmap32 Fond(int w, int h)
 {
     Bitmap32 b;
-    if (b.Charger(Chemin("data/planisphere7200.jpg")) && b.Largeur() == W)
+    if (b.Charger(DossierDonnees() + QStringLiteral("/planisphere%1.jpg").arg(w)) && b.Largeur() == w
+        && b.Hauteur() == h)
         return b;
-    b.Redimensionner(W, H);
-    for (int y = 0; y < H; ++y) {
+    b.Redimensionner(w, h);
+    for (int y = 0; y < h; ++y) {
         TColor32 *l = b.Ligne(y);
-        for (int x = 0; x < W; ++x)
-            l[x] = Argb(255, x * 255 / W, y * 255 / H, (x + y) % 256);
+        for (int x = 0; x < w; ++x)
+            l[x] = Argb(255, x * 255 / w, y * 255 / h, (x + y) % 256);
     }
     return b;
 }
@@ -111,9 +119,16 @@ void Repeindre(ImageView &v)
 struct Carte {
     std::unique_ptr<ImageView> vue;
     GeometrieCarte geo;
+    int W;
+    int H;
 
-    explicit Carte(bool avecCouches)
+    Carte(bool avecCouches, int largeur)
+        : W(largeur)
+        , H(largeur / 2)
     {
+        // Places below are given for a 7200-pixel map.
+        auto X = [&](int v) { return v * W / 7200; };
+        auto R = [&](int x, int y, int w, int h) { return QRect(X(x), X(y), X(w), X(h)); };
         vue = std::make_unique<ImageView>();
         vue->setFrameShape(QFrame::NoFrame);
         vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,7 +136,7 @@ struct Carte {
         vue->resize(Vue);
         vue->show();
         QApplication::processEvents();
-        vue->Bitmap() = Fond();
+        vue->Bitmap() = Fond(W, H);
         vue->BitmapChanged();
         geo.DefinirTaille(W, H);
         if (!avecCouches)
@@ -132,9 +147,9 @@ struct Carte {
             c.location = QRectF(0, 0, W, H);
         }
         // Age, population, flooding: translucent pictures over parts of the map.
-        vue->Layer(0).bitmap.RemplirRect(QRect(0, 600, W, 2400), 0x604080C0);
-        vue->Layer(1).bitmap.RemplirRect(QRect(1000, 400, 3000, 1500), 0x80FF8000);
-        vue->Layer(2).bitmap.RemplirRect(QRect(4000, 1000, 2000, 800), 0xA00000FF);
+        vue->Layer(0).bitmap.RemplirRect(R(0, 600, 7200, 2400), 0x604080C0);
+        vue->Layer(1).bitmap.RemplirRect(R(1000, 400, 3000, 1500), 0x80FF8000);
+        vue->Layer(2).bitmap.RemplirRect(R(4000, 1000, 2000, 800), 0xA00000FF);
         // GPS: fading fill and station points.
         vue->Layer(3).bitmap.Effacer(0x40FFFFFF);
         for (int i = 0; i < 2000; ++i)
@@ -157,47 +172,53 @@ struct Carte {
                         p.drawLine(a, b);
                 }
         }
-        vue->Layer(7).bitmap.RemplirRect(QRect(100, 100, 300, 120), 0xC0FFFFFF);
+        vue->Layer(7).bitmap.RemplirRect(R(100, 100, 300, 120), 0xC0FFFFFF);
         // Rubber band: a long line across the map on the volatile top layer.
         vue->Layer(8).volatil = true;
         {
             QPainter p(&vue->Layer(8).bitmap.Image());
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(0, 0, 0), 1));
-            p.drawLine(QPoint(1500, 800), QPoint(5200, 2600));
+            p.drawLine(QPoint(X(1500), X(800)), QPoint(X(5200), X(2600)));
         }
         for (int i = 0; i < 9; ++i)
             vue->LayerChanged(i);
     }
 
-    void Regler(double echelle)
+    // Scale 0 fitted, 1 enlarged; scrolled to the middle, not rolled.
+    void Regler(int echelle)
     {
-        vue->SetScale(echelle);
+        vue->SetRoll(0);
+        vue->SetScale(echelle == 0 ? 1600.0 / W - 0.01 : EchelleZoom);
         vue->horizontalScrollBar()->setValue(vue->horizontalScrollBar()->maximum() / 2);
         vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum() / 2);
         Repeindre(*vue);   // caches filled before timing
     }
 };
 
-// Built on first use, destroyed by main before the application object.
-std::unique_ptr<Carte> g_complete;
+// Built on first use (one per width), destroyed by main before the application object.
+std::map<int, std::unique_ptr<Carte>> g_completes;
 std::unique_ptr<Carte> g_fond;
 
-Carte &CarteComplete()
+// The map of the benchmark's width with its nine layers, set to the benchmark's scale.
+Carte &CarteComplete(const benchmark::State &s)
 {
-    if (!g_complete)
-        g_complete = std::make_unique<Carte>(true);
-    return *g_complete;
+    const int largeur = static_cast<int>(s.range(0));
+    auto &c = g_completes[largeur];
+    if (!c)
+        c = std::make_unique<Carte>(true, largeur);
+    c->Regler(static_cast<int>(s.range(1)));
+    return *c;
 }
 
-Carte &CarteFond()
+// The 7200-pixel background alone, set to the benchmark's scale.
+Carte &CarteFond(const benchmark::State &s)
 {
     if (!g_fond)
-        g_fond = std::make_unique<Carte>(false);
+        g_fond = std::make_unique<Carte>(false, 7200);
+    g_fond->Regler(static_cast<int>(s.range(0)));
     return *g_fond;
 }
-
-double EchelleDe(const benchmark::State &s) { return s.range(0) == 0 ? EchelleAjustee : EchelleZoom; }
 
 // Qt's raster engine spreads some image work over a thread pool: times are wall-clock, and the
 // CPU column counts every thread of the process (steadier on a busy machine).
@@ -206,8 +227,7 @@ double EchelleDe(const benchmark::State &s) { return s.range(0) == 0 ? EchelleAj
 // position, bilinear (arg 1 = 1) or nearest (arg 1 = 0).
 void BM_FondSeulQPainter(benchmark::State &s)
 {
-    Carte &c = CarteFond();
-    c.Regler(EchelleDe(s));
+    Carte &c = CarteFond(s);
     static const QImage fond = c.vue->Bitmap().Image().convertToFormat(QImage::Format_RGB32);
     const QPointF o = c.vue->Offset();
     for (auto _ : s) {
@@ -224,27 +244,38 @@ BENCHMARK(BM_FondSeulQPainter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::k
 
 void BM_VueFondSeul(benchmark::State &s)
 {
-    Carte &c = CarteFond();
-    c.Regler(EchelleDe(s));
+    Carte &c = CarteFond(s);
     for (auto _ : s)
         Repeindre(*c.vue);
 }
 BENCHMARK(BM_VueFondSeul)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// One repaint of the viewport, the reference for the shift step below.
 void BM_VueNeufCouches(benchmark::State &s)
 {
-    Carte &c = CarteComplete();
-    c.Regler(EchelleDe(s));
+    Carte &c = CarteComplete(s);
     for (auto _ : s)
         Repeindre(*c.vue);
 }
-BENCHMARK(BM_VueNeufCouches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_VueNeufCouches)->ArgsProduct({{3600, 7200}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A longitude shift step of 5 degrees: the view's roll and the repaint it causes. Enlarged, each
+// step shows stored columns that may not have been composed yet; they are composed then.
+void BM_Decalage(benchmark::State &s)
+{
+    Carte &c = CarteComplete(s);
+    const int pas = ArrondiInt(5 / 360.0 * c.W);
+    for (auto _ : s) {
+        c.vue->SetRoll(c.vue->Roll() + pas);
+        Repeindre(*c.vue);
+    }
+}
+BENCHMARK(BM_Decalage)->ArgsProduct({{3600, 7200}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // An earthquake layer change of 20 x 20 pixels, then a repaint of the whole viewport.
 void BM_ChangementPetiteZone(benchmark::State &s)
 {
-    Carte &c = CarteComplete();
-    c.Regler(EchelleDe(s));
+    Carte &c = CarteComplete(s);
     const QPoint centre = c.vue->ControlToPicture(QPointF(800, 450));
     const QRect zone(centre - QPoint(10, 10), QSize(20, 20));
     TColor32 couleur = 0xFF00FF00;
@@ -254,13 +285,12 @@ void BM_ChangementPetiteZone(benchmark::State &s)
         Repeindre(*c.vue);
     }
 }
-BENCHMARK(BM_ChangementPetiteZone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ChangementPetiteZone)->ArgsProduct({{7200}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A rubber-band move: the old line's box erased, a new line drawn, the union reported, repaint.
 void BM_ElastiqueDeplace(benchmark::State &s)
 {
-    Carte &c = CarteComplete();
-    c.Regler(EchelleDe(s));
+    Carte &c = CarteComplete(s);
     Bitmap32 &b = c.vue->Layer(8).bitmap;
     QRect ancien(QPoint(1500, 800), QPoint(5200, 2600));
     int n = 0;
@@ -279,27 +309,14 @@ void BM_ElastiqueDeplace(benchmark::State &s)
         Repeindre(*c.vue);
     }
 }
-BENCHMARK(BM_ElastiqueDeplace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ElastiqueDeplace)->ArgsProduct({{7200}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// A longitude shift: background and five layers rolled, everything reported, repaint.
-void BM_Decalage(benchmark::State &s)
-{
-    Carte &c = CarteComplete();
-    c.Regler(EchelleDe(s));
-    for (auto _ : s) {
-        c.vue->Bitmap().Rouler(100);
-        c.vue->BitmapChanged();
-        for (int i : {4, 5, 0, 2, 1}) {
-            c.vue->Layer(i).bitmap.Rouler(100);
-            c.vue->LayerChanged(i);
-        }
-        Repeindre(*c.vue);
-    }
-}
-BENCHMARK(BM_Decalage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
+// Rolling the stored pixels of one 7200 x 3600 bitmap: what a shift step costs per bitmap when it
+// is not left to the view.
 void BM_Rouler(benchmark::State &s)
 {
+    constexpr int W = 7200;
+    constexpr int H = 3600;
     Bitmap32 b(W, H, 0xFF336699);
     int dx = static_cast<int>(s.range(0));
     for (auto _ : s) {
@@ -322,7 +339,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_complete.reset();
+    g_completes.clear();
     g_fond.reset();
     return 0;
 }

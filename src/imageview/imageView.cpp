@@ -81,6 +81,12 @@ QRect ZoneSurImage(const QRectF &location, QSize taille, const QRect &zone)
     return QRect(QPoint(l, t), QPoint(static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))));
 }
 
+// a mod w in [0, w), for w > 0.
+int Modulo(int a, int w)
+{
+    return ((a % w) + w) % w;
+}
+
 bool Identite(const BitmapLayer &c)
 {
     const QRectF &l = c.location;
@@ -218,8 +224,10 @@ QRect BornesOpaques(const Bitmap32 &b, const QRect &zone)
 } // namespace
 
 struct ImageView::Caches {
-    Pyramide image;        // background and the layers that are not volatile
-    QRegion aComposer;     // picture pixels of `image` level 0 that are out of date
+    // Background and the layers that are not volatile, in stored pixels: the roll is applied
+    // when drawing it.
+    Pyramide image;
+    QRegion aComposer;     // stored pixels of `image` level 0 that are out of date
     std::vector<EtatCouche> etats;
     std::vector<std::unique_ptr<CacheVolatil>> volatils;
 
@@ -353,6 +361,7 @@ void ImageView::BitmapChanged(const QRect &zone)
     }();
     const QSize taille = m_fond.Vide() ? QSize() : m_fond.Image().size();
     if (taille != c.image.Taille() || voulu != c.image.Format()) {
+        m_roulement = m_fond.Vide() ? 0 : Modulo(m_roulement, m_fond.Largeur());
         c.image.Reinitialiser(taille, voulu, 0);
         c.aComposer = QRegion(QRect(QPoint(0, 0), taille));
         MettreAJourDefilement();
@@ -361,7 +370,7 @@ void ImageView::BitmapChanged(const QRect &zone)
     }
     const QRect r = zone.isEmpty() ? m_fond.Rect() : zone & m_fond.Rect();
     c.aComposer += r;
-    viewport()->update(ImageVersControle(r));
+    viewport()->update(StockeeVersControle(r));
 }
 
 int ImageView::AddLayer()
@@ -428,6 +437,8 @@ void ImageView::SuivreCouche(int index, const QRect &zone, bool touteLaCouche)
         || a.volatil != n.volatil;
     if (!geometrie && zone.isEmpty() && !touteLaCouche)
         return;   // another layer changed and this one is as it was
+    // Ordinary layers are composed in stored pixels and shown rolled; volatile ones are shown where
+    // they are.
     const QRect image(QPoint(0, 0), c.image.Taille());
     const QRect rectA = a.affichee ? ZoneSurImage(a.location, a.taille, QRect(QPoint(0, 0), a.taille)) & image : QRect();
     const QRect rectN = n.affichee ? ZoneSurImage(n.location, n.taille, QRect(QPoint(0, 0), n.taille)) & image : QRect();
@@ -436,12 +447,12 @@ void ImageView::SuivreCouche(int index, const QRect &zone, bool touteLaCouche)
 
     if (a.affichee && !a.volatil && geometrie) {
         c.aComposer += rectA;
-        ecran += ImageVersControle(rectA);
+        ecran += StockeeVersControle(rectA);
     }
     if (n.affichee && !n.volatil) {
         const QRect r = geometrie || touteLaCouche ? rectN : ZoneSurImage(n.location, n.taille, zoneCouche) & image;
         c.aComposer += r;
-        ecran += ImageVersControle(r);
+        ecran += StockeeVersControle(r);
     }
     auto &cache = c.volatils[index];
     if (cache && a.affichee && a.volatil)
@@ -498,6 +509,15 @@ void ImageView::SetScale(double echelle)
     emit ScaleChanged(echelle);
 }
 
+void ImageView::SetRoll(int pixels)
+{
+    const int r = m_fond.Vide() ? 0 : Modulo(pixels, m_fond.Largeur());
+    if (r == m_roulement)
+        return;
+    m_roulement = r;
+    viewport()->update();
+}
+
 QPointF ImageView::Offset() const
 {
     const QSize vue = viewport()->size();
@@ -525,6 +545,18 @@ QRect ImageView::ImageVersControle(const QRectF &image) const
     const double y1 = std::ceil(o.y() + image.bottom() * m_echelle) + 1;
     const QRectF r(QPointF(x0, y0), QPointF(x1, y1));
     return r.toAlignedRect() & viewport()->rect();
+}
+
+// Where a part of the stored picture is shown with the roll: the displayed columns [R, W) show
+// stored [0, W - R) and [0, R) show [W - R, W), so a part may be shown in two pieces.
+QRegion ImageView::StockeeVersControle(const QRect &stockee) const
+{
+    const int w = m_fond.Largeur();
+    const QRect colonnes(0, stockee.top(), w, stockee.height());
+    QRegion r;
+    for (const int d : {m_roulement, m_roulement - w})
+        r += ImageVersControle(stockee.translated(d, 0) & colonnes);
+    return r;
 }
 
 void ImageView::MettreAJourDefilement()
@@ -579,7 +611,7 @@ void ImageView::RenderTo(QPainter &painter, const QRect &zone)
     if (c.image.Format() == QImage::Format_ARGB32_Premultiplied)
         painter.fillRect(dedans, gris);   // under a background that has transparent parts
 
-    // Picture pixels shown in `dedans`, one more on each side for the samplers.
+    // Displayed picture pixels shown in `dedans`, one more on each side for the samplers.
     const QRect image(QPoint(0, 0), c.image.Taille());
     const QRect vue = QRect(QPoint(static_cast<int>(std::floor((dedans.left() - o.x()) / m_echelle)) - 1,
                                    static_cast<int>(std::floor((dedans.top() - o.y()) / m_echelle)) - 1),
@@ -587,17 +619,27 @@ void ImageView::RenderTo(QPainter &painter, const QRect &zone)
                                    static_cast<int>(std::ceil((dedans.bottom() + 1 - o.y()) / m_echelle)) + 1))
         & image;
 
-    const QRegion aFaire = c.aComposer & vue;
-    for (const QRect &r : aFaire)
-        c.Composer(m_fond, m_couches, r);
-    c.aComposer -= aFaire;
-
+    // The stored picture is drawn twice, with its corner at displayed column R - W and at R; only
+    // the stored part that each piece shows in the view is composed and drawn. The piece at R
+    // comes last: when 2^k does not divide the picture's width, reduced level k is slightly wider
+    // than the picture, and the other piece's overhang past the seam is covered.
     const int k = c.image.NiveauPour(m_echelle);
     const int pas = 1 << k;
-    const QImage &niveau = c.image.Niveau(k, vue);
-    const QRect partie(QPoint(vue.left() / pas, vue.top() / pas), QPoint(vue.right() / pas, vue.bottom() / pas));
-    DessinerPartie(painter, niveau, o, m_echelle * pas, partie, dedans);
+    for (const int d : {m_roulement - image.width(), m_roulement}) {
+        const QRect stockee = vue.translated(-d, 0) & image;
+        if (stockee.isEmpty())
+            continue;
+        const QRegion aFaire = c.aComposer & stockee;
+        for (const QRect &r : aFaire)
+            c.Composer(m_fond, m_couches, r);
+        c.aComposer -= aFaire;
+        const QImage &niveau = c.image.Niveau(k, stockee);
+        const QRect partie(QPoint(stockee.left() / pas, stockee.top() / pas),
+                           QPoint(stockee.right() / pas, stockee.bottom() / pas));
+        DessinerPartie(painter, niveau, o + QPointF(d * m_echelle, 0), m_echelle * pas, partie, dedans);
+    }
 
+    // Volatile layers are in displayed pixels: not rolled.
     for (std::size_t i = 0; i < m_couches.size(); ++i) {
         const EtatCouche &e = c.etats[i];
         const CacheVolatil *v = c.volatils[i].get();

@@ -1,7 +1,9 @@
-// The image view: offsets and conversions at several scales, and what it shows of its layers.
+// The image view: offsets and conversions at several scales, what it shows of its layers, and
+// the picture rolled by the view.
 #include "imageView.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,6 +57,78 @@ bool Proche(QRgb a, QRgb b)
         && std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
 }
 
+// A 200 x 100 view for the roll: every column of the background has its own colour, layer 4
+// (ordinary) holds translucent and opaque parts touching both edges of the picture, layer 8 is
+// volatile and holds a yellow box and a translucent band reaching the right edge.
+std::unique_ptr<ImageView> VueRoulee()
+{
+    auto v = Vue(QSize(200, 100));
+    if (!v)
+        return nullptr;
+    Bitmap32 &fond = v->Bitmap();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            fond.EcrirePixel(x, y, Argb(255, x, 2 * y, (x * 7 + y) % 256));
+    v->BitmapChanged();
+    Bitmap32 &c = v->Layer(4).bitmap;
+    c.RemplirRect(QRect(150, 10, 50, 50), 0x80FF0000);
+    c.RemplirRect(QRect(0, 70, 12, 20), VertOpaque);
+    for (int x = 0; x < 200; x += 3)
+        c.EcrirePixel(x, 95, 0xC0FFFFFF);
+    v->LayerChanged(4);
+    v->Layer(8).volatil = true;
+    v->Layer(8).bitmap.RemplirRect(QRect(5, 30, 20, 20), 0xFFFFFF00);
+    v->Layer(8).bitmap.RemplirRect(QRect(170, 80, 30, 6), 0x6000FFFF);
+    v->LayerChanged(8);
+    return v;
+}
+
+// What the view must show, in displayed picture pixels: the background and the ordinary layers
+// rolled by Bitmap32::Rouler, the volatile layers where they are, composed by QPainter "over".
+// The layers cover the picture pixel for pixel and no volatile layer lies under an ordinary one.
+QImage ImageAttendue(const ImageView &v, int roulement)
+{
+    Bitmap32 fond = v.Bitmap();
+    fond.Rouler(roulement);
+    QImage r = fond.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&r);
+    for (int i = 0; i < v.LayerCount(); ++i) {
+        const BitmapLayer &c = v.Layer(i);
+        if (!c.visible)
+            continue;
+        Bitmap32 b = c.bitmap;
+        if (!c.volatil)
+            b.Rouler(roulement);
+        p.drawImage(c.location, b.Image());
+    }
+    p.end();
+    return r.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The screen pixels of the picture in `rendu` (a copy of the viewport, at an integer scale) against
+// the expected picture: empty when they match, else the count and the first five differences.
+QString Differences(const ImageView &v, const QImage &rendu, const QImage &attendue)
+{
+    const QPointF o = v.Offset();
+    const int e = static_cast<int>(v.Scale());
+    QString erreurs;
+    int n = 0;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x) {
+            const int px = static_cast<int>(std::floor((x - o.x()) / e));
+            const int py = static_cast<int>(std::floor((y - o.y()) / e));
+            if (!attendue.rect().contains(px, py))
+                continue;
+            const QRgb lu = rendu.pixel(x, y);
+            const QRgb voulu = attendue.pixel(px, py);
+            if (!Proche(lu, voulu) && n++ < 5)
+                erreurs += QStringLiteral("(%1, %2) shows %3, picture pixel (%4, %5) is %6; ")
+                               .arg(x).arg(y).arg(lu, 8, 16, QChar('0'))
+                               .arg(px).arg(py).arg(voulu, 8, 16, QChar('0'));
+        }
+    return n == 0 ? QString() : QStringLiteral("%1 pixels differ: ").arg(n) + erreurs;
+}
+
 #define VERIFIER_COULEUR(image, point, attendu)                                                    \
     do {                                                                                           \
         const QRgb lu_ = (image).pixel(point);                                                     \
@@ -80,10 +154,18 @@ private slots:
     void coucheEtiree_data();
     void coucheEtiree();
     void fondChange();
+    void changementHorsDeLaVue_data();
     void changementHorsDeLaVue();
     void volatileCommeOrdinaire_data();
     void volatileCommeOrdinaire();
     void signauxSouris();
+    void roulementMontre_data();
+    void roulementMontre();
+    void roulementSuitLaTaille();
+    void changementApresRoulement_data();
+    void changementApresRoulement();
+    void roulementReduitSansTrou_data();
+    void roulementReduitSansTrou();
 };
 
 void TestImageView::decalages_data()
@@ -299,12 +381,12 @@ void TestImageView::fondChange()
     v->BitmapChanged(QRect(0, 0, 4, 20));
     QImage rendu = v->grab().toImage();
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(1, 10)), RougeOpaque);
-    // Rolled by 20: the red band moves to 20..23.
-    v->Bitmap().Rouler(20);
-    v->BitmapChanged();
+    // Shown rolled by 20: the red band is shown at 20..23.
+    v->SetRoll(20);
     rendu = v->grab().toImage();
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(1, 10)), BleuOpaque);
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(21, 10)), RougeOpaque);
+    v->SetRoll(0);
     // A larger picture with transparent parts: the view refits and shows grey under them.
     v->Bitmap().Redimensionner(1000, 100, 0x00FFFFFF);
     v->Bitmap().RemplirRect(QRect(0, 0, 500, 100), VertOpaque);
@@ -317,13 +399,25 @@ void TestImageView::fondChange()
     VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(550, 50)), v->palette().color(QPalette::Dark).rgb());
 }
 
+void TestImageView::changementHorsDeLaVue_data()
+{
+    QTest::addColumn<int>("roulement");
+    QTest::addColumn<int>("colonne");   // displayed column of stored column 185
+    QTest::newRow("sans roulement") << 0 << 185;
+    QTest::newRow("roulee") << 150 << 135;
+}
+
 void TestImageView::changementHorsDeLaVue()
 {
-    // 800 x 400 on screen: only the left part of the picture is shown when a layer changes on the
-    // right; scrolled there, the change shows.
+    // 800 x 400 on screen: only the displayed columns 0..99 are shown when a layer changes at
+    // stored columns 180..189, shown at 130..139 when rolled by 150; scrolled there, the change
+    // shows.
+    QFETCH(int, roulement);
+    QFETCH(int, colonne);
     auto v = Vue(QSize(200, 100));
     QVERIFY(v);
     v->SetScale(4);
+    v->SetRoll(roulement);
     v->horizontalScrollBar()->setValue(0);
     v->grab();
     const QRect zone(180, 70, 10, 10);
@@ -332,8 +426,8 @@ void TestImageView::changementHorsDeLaVue()
     v->grab();
     v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
     const QImage rendu = v->grab().toImage();
-    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(185, 75)), RougeOpaque);
-    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(175, 75)), BleuOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(colonne, 75)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(colonne - 10, 75)), BleuOpaque);
 }
 
 void TestImageView::volatileCommeOrdinaire_data()
@@ -398,6 +492,207 @@ void TestImageView::signauxSouris()
     QCOMPARE(relache, QPointF(170, 130));
     QVERIFY(deplacements >= 1);
     QCOMPARE(v->ControlToPicture(appui), QPoint(50, 20));
+}
+
+void TestImageView::roulementMontre_data()
+{
+    QTest::addColumn<int>("roulement");
+    QTest::addColumn<int>("attendu");   // Roll() afterwards
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<int>("defilement");   // horizontal scroll bar value
+    // At full scale the whole 200 x 100 picture is in the view, centred.
+    QTest::newRow("0") << 0 << 0 << 1.0 << 0;
+    QTest::newRow("1") << 1 << 1 << 1.0 << 0;
+    QTest::newRow("W/2") << 100 << 100 << 1.0 << 0;
+    QTest::newRow("W-1") << 199 << 199 << 1.0 << 0;
+    QTest::newRow("-1") << -1 << 199 << 1.0 << 0;
+    QTest::newRow("-73") << -73 << 127 << 1.0 << 0;
+    QTest::newRow("-W-3") << -203 << 197 << 1.0 << 0;
+    QTest::newRow("W+5") << 205 << 5 << 1.0 << 0;
+    QTest::newRow("3W+37") << 637 << 37 << 1.0 << 0;
+    // Enlarged three times and scrolled: the view shows displayed columns 33..166.
+    QTest::newRow("x3 couture au milieu") << 100 << 100 << 3.0 << 100;
+    QTest::newRow("x3 couture a gauche") << 34 << 34 << 3.0 << 100;
+    QTest::newRow("x3 -1") << -1 << 199 << 3.0 << 100;
+    QTest::newRow("x3 au bout") << 57 << 57 << 3.0 << 200;
+}
+
+void TestImageView::roulementMontre()
+{
+    // What is shown, through the view's own repaint and through RenderTo into an image, is the
+    // stored picture rolled, the volatile layer (a rubber band) excepted; the view's coordinates do
+    // not move.
+    QFETCH(int, roulement);
+    QFETCH(int, attendu);
+    QFETCH(double, echelle);
+    QFETCH(int, defilement);
+    auto v = VueRoulee();
+    QVERIFY(v);
+    v->SetScale(echelle);
+    v->horizontalScrollBar()->setValue(defilement);
+    v->grab();   // caches filled before the roll
+    const QPointF decalage = v->Offset();
+    const QPointF points[] = {{0, 0}, {150.4, 120.6}, {399, 299}};
+    QPoint pixels[3];
+    for (int i = 0; i < 3; ++i)
+        pixels[i] = v->ControlToPicture(points[i]);
+
+    v->SetRoll(roulement);
+    QCOMPARE(v->Roll(), attendu);
+    QCOMPARE(v->Offset(), decalage);
+    QCOMPARE(v->horizontalScrollBar()->value(), defilement);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(v->ControlToPicture(points[i]), pixels[i]);
+    const QImage attendue = ImageAttendue(*v, roulement);
+    const QImage ecran = v->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QString d = Differences(*v, ecran, attendue);
+    QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("viewport: ") + d));
+    QImage copie(v->viewport()->size(), QImage::Format_ARGB32);
+    copie.fill(Qt::magenta);
+    {
+        QPainter p(&copie);
+        v->RenderTo(p, copie.rect());
+    }
+    d = Differences(*v, copie, attendue);
+    QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("RenderTo: ") + d));
+}
+
+void TestImageView::roulementSuitLaTaille()
+{
+    auto v = Vue(QSize(200, 100), 0);
+    QVERIFY(v);
+    v->SetRoll(150);
+    QCOMPARE(v->Roll(), 150);
+    // A narrower background: the roll is brought back into its width.
+    v->Bitmap().Redimensionner(120, 100, BleuOpaque);
+    v->Bitmap().RemplirRect(QRect(0, 0, 10, 100), RougeOpaque);
+    v->BitmapChanged();
+    QCOMPARE(v->Roll(), 30);
+    const QImage rendu = v->grab().toImage();
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(35, 50)), RougeOpaque);
+    VERIFIER_COULEUR(rendu, Ecran(*v, QPoint(5, 50)), BleuOpaque);
+    // No background: no roll.
+    v->Bitmap().Redimensionner(0, 0);
+    v->BitmapChanged();
+    QCOMPARE(v->Roll(), 0);
+    v->SetRoll(7);
+    QCOMPARE(v->Roll(), 0);
+}
+
+void TestImageView::changementApresRoulement_data()
+{
+    QTest::addColumn<bool>("fond");          // the background changes, else ordinary layer 4
+    QTest::addColumn<int>("roulement");
+    QTest::addColumn<QRect>("zone");         // stored pixels
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<int>("defilement");
+    for (const bool fond : {false, true}) {
+        const QByteArray quoi = fond ? "fond " : "couche ";
+        // Rolled by 150: stored 40..69 is shown at 190..199 and 0..19, on both edges of the picture.
+        QTest::newRow(quoi + "aux deux bords") << fond << 150 << QRect(40, 20, 30, 20) << 1.0 << 0;
+        QTest::newRow(quoi + "a droite de la couture") << fond << 150 << QRect(10, 20, 20, 20) << 1.0 << 0;
+        QTest::newRow(quoi + "a gauche de la couture") << fond << 150 << QRect(100, 20, 20, 20) << 1.0 << 0;
+        QTest::newRow(quoi + "colonnes du bord") << fond << 150 << QRect(0, 20, 200, 20) << 1.0 << 0;
+        // x3, displayed columns 33..166 in view, the seam at 100.
+        QTest::newRow(quoi + "x3 avant la couture") << fond << 100 << QRect(185, 20, 15, 20) << 3.0 << 100;
+        QTest::newRow(quoi + "x3 apres la couture") << fond << 100 << QRect(0, 20, 12, 20) << 3.0 << 100;
+    }
+}
+
+void TestImageView::changementApresRoulement()
+{
+    // After a roll, a part of the stored picture changes: the screen (what the view last painted,
+    // read back from the window) shows the change where the part is shown, and nothing stale.
+    QFETCH(bool, fond);
+    QFETCH(int, roulement);
+    QFETCH(QRect, zone);
+    QFETCH(double, echelle);
+    QFETCH(int, defilement);
+    auto v = VueRoulee();
+    QVERIFY(v);
+    v->SetScale(echelle);
+    v->horizontalScrollBar()->setValue(defilement);
+    v->SetRoll(roulement);
+    const QRect dansLaFenetre(v->viewport()->mapTo(v.get(), QPoint(0, 0)), v->viewport()->size());
+    auto ecran = [&] {
+        QCoreApplication::processEvents();
+        const QImage fenetre = v->screen()->grabWindow(v->winId()).toImage();
+        return fenetre.copy(dansLaFenetre).convertToFormat(QImage::Format_ARGB32);
+    };
+    QImage lu = ecran();
+    QCOMPARE(lu.size(), dansLaFenetre.size());
+    QString d = Differences(*v, lu, ImageAttendue(*v, roulement));
+    QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("before the change: ") + d));
+
+    if (fond) {
+        v->Bitmap().RemplirRect(zone, RougeOpaque);
+        v->BitmapChanged(zone);
+    } else {
+        v->Layer(4).bitmap.RemplirRect(zone, 0xC000FF00);
+        v->LayerChanged(4, zone);
+    }
+    d = Differences(*v, ecran(), ImageAttendue(*v, roulement));
+    QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("after the change: ") + d));
+}
+
+void TestImageView::roulementReduitSansTrou_data()
+{
+    QTest::addColumn<double>("echelle");
+    QTest::addColumn<int>("roulement");
+    // 1801 pixels: no reduction by 2, 4 or 8 divides it. The fitted scale, 400 / 1801 - 0.01, is
+    // drawn from the level reduced to a quarter, 0.3 from the half, 0.11 from the eighth.
+    struct Cas {
+        const char *nom;
+        double echelle;
+    };
+    for (const Cas c : {Cas{"ajustee", 400.0 / 1801 - 0.01}, Cas{"0.3", 0.3}, Cas{"0.11", 0.11}})
+        for (int r : {1, 2, 3, 5, 900, 1799, 1800})
+            QTest::newRow(QByteArray(c.nom) + " roulee de " + QByteArray::number(r)) << c.echelle << r;
+    // Enlarged by a fraction: the seam falls between screen pixels.
+    for (double e : {1.5, 1.7, 2.5})
+        for (int r : {1, 899, 900, 901, 1800})
+            QTest::newRow("x" + QByteArray::number(e) + " roulee de " + QByteArray::number(r)) << e << r;
+}
+
+void TestImageView::roulementReduitSansTrou()
+{
+    // A blue background with a red band on stored columns 0..449 and a translucent layer, the view
+    // centred on the seam: every screen pixel whose centre is on the picture is painted, and the
+    // band is shown rolled.
+    QFETCH(double, echelle);
+    QFETCH(int, roulement);
+    constexpr int W = 1801;
+    auto v = Vue(QSize(W, 901), 2);
+    QVERIFY(v);
+    v->Bitmap().RemplirRect(QRect(0, 0, 450, 901), RougeOpaque);
+    v->BitmapChanged();
+    v->Layer(1).bitmap.RemplirRect(QRect(0, 300, W, 100), 0x8000FF00);
+    v->LayerChanged(1);
+    v->SetScale(echelle);
+    v->horizontalScrollBar()->setValue(static_cast<int>(std::lround(roulement * echelle - 200)));
+    v->SetRoll(roulement);
+    constexpr QRgb Temoin = 0xFFFF00FF;
+    QImage copie(v->viewport()->size(), QImage::Format_ARGB32);
+    copie.fill(Temoin);
+    {
+        QPainter p(&copie);
+        v->RenderTo(p, copie.rect());
+    }
+    const QRectF image(v->Offset(), QSizeF(W * echelle, 901 * echelle));
+    for (int y = 0; y < copie.height(); ++y)
+        for (int x = 0; x < copie.width(); ++x)
+            if (image.contains(x + 0.5, y + 0.5) && copie.pixel(x, y) == Temoin)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) left unpainted").arg(x).arg(y)));
+    // Displayed columns 60 after and before the seam show the band's start and the end of the
+    // picture; near the picture's edges one of them may be out of the view.
+    int vus = 0;
+    for (const auto &[colonne, couleur] : {std::pair((roulement + 60) % W, RougeOpaque),
+                                           std::pair((roulement - 60 + W) % W, BleuOpaque)})
+        if (const QPoint p = Ecran(*v, QPoint(colonne, 100)); copie.rect().contains(p)) {
+            VERIFIER_COULEUR(copie, p, couleur);
+            ++vus;
+        }
+    QVERIFY(vus > 0);
 }
 
 QTEST_MAIN(TestImageView)
