@@ -2,6 +2,7 @@
 // reading the elevation grid), and the cost of one mouse move over the map.
 // Runs in the default data folder: PLAKO_DATA or ./data.
 #include "altitudes.h"
+#include "contexteCarte.h"
 #include "delimCarte.h"
 #include "imageView.h"
 
@@ -56,7 +57,7 @@ void BM_DemarrageJusquAPremierDessin(benchmark::State &state)
         TCarte carte;
         carte.show();
         carte.FormCreate();
-        carte.Document()->viewport()->repaint();
+        carte.Contexte().vue->viewport()->repaint();
         state.PauseTiming();
         carte.close();
         state.ResumeTiming();
@@ -72,7 +73,7 @@ void BM_MouvementSouris(benchmark::State &state)
     TCarte carte;
     carte.show();
     carte.FormCreate();
-    QWidget *vue = carte.Document()->viewport();
+    QWidget *vue = carte.Contexte().vue->viewport();
     int i = 0;
     for (auto _ : state) {
         const QPointF p(100 + (i++ % 500), 200);

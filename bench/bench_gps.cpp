@@ -118,7 +118,7 @@ void BM_DessinerGPS(benchmark::State &state)
     const EtatGPS etat;
     Bitmap32 couche(Largeur, Hauteur);
     for (auto _ : state) {
-        DessinerGPS(couche, stations, etat, true, g, reglages, nullptr);
+        DessinerGPS(couche, stations, etat, true, g, reglages);
         benchmark::DoNotOptimize(couche.Ligne(0));
     }
     state.counters["stations"] = double(stations.size());

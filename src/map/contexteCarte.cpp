@@ -5,6 +5,7 @@
 #include "imageView.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,25 +18,18 @@ namespace plako {
 
 namespace {
 
-QLabel *Etiquette(const QString &texte, const QString &nom, QBoxLayout *colonne)
+QLabel *Etiquette(const QString &texte, const QString &nom)
 {
     auto *label = new QLabel(texte);
     label->setObjectName(nom);
-    colonne->addWidget(label);
     return label;
 }
 
-QScrollBar *Barre(const QString &legende, const QString &nom, QBoxLayout *colonne)
+QScrollBar *Barre(const QString &nom)
 {
-    auto *titre = new QLabel(legende);
-    titre->setObjectName(QStringLiteral("Label") + nom);
-    titre->setAlignment(Qt::AlignHCenter);
-    colonne->addWidget(titre);
     auto *barre = new QScrollBar(Qt::Horizontal);
     barre->setObjectName(nom);
-    barre->setAccessibleName(legende);
     barre->setMinimumWidth(177);
-    colonne->addWidget(barre);
     return barre;
 }
 
@@ -79,32 +73,37 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
     colonnes->setContentsMargins(8, 4, 8, 4);
     colonnes->setSpacing(14);
     for (int z = 0; z < int(ZonePanneau::Nombre); ++z) {
-        auto *colonne = z == int(ZonePanneau::Instructions) ? static_cast<QBoxLayout *>(new QHBoxLayout)
-                                                             : new QVBoxLayout;
+        QLayout *colonne = z == int(ZonePanneau::Instructions) ? static_cast<QLayout *>(new QGridLayout)
+                                                                : new QVBoxLayout;
         colonne->setSpacing(0);
         colonne->setContentsMargins(0, 0, 0, 0);
         colonnes->addLayout(colonne, z == int(ZonePanneau::Notes) ? 1 : 0);
+        if (auto *boite = qobject_cast<QBoxLayout *>(colonne))
+            boite->addStretch(1);
         m_zones[z] = colonne;
     }
-    QBoxLayout *lectures = Zone(ZonePanneau::Lectures);
-    latitude = Etiquette(QStringLiteral("Latitude : "), QStringLiteral("Latitude"), lectures);
-    longitude = Etiquette(QStringLiteral("Longitude : "), QStringLiteral("Longitude"), lectures);
-    altitude = Etiquette(QStringLiteral("altitude"), QStringLiteral("labalt"), lectures);
+    latitude = Etiquette(QStringLiteral("Latitude : "), QStringLiteral("Latitude"));
+    longitude = Etiquette(QStringLiteral("Longitude : "), QStringLiteral("Longitude"));
+    altitude = Etiquette(QStringLiteral("altitude"), QStringLiteral("labalt"));
     // Room for the longest readouts ("Longitude : 179,9 ° O", "mini : -10376 ; maxi : 8685").
     const int largeur = altitude->fontMetrics().horizontalAdvance(QStringLiteral("mini : -10376 ; maxi : 8685 "));
-    for (QLabel *l : {latitude, longitude, altitude})
+    for (QLabel *l : {latitude, longitude, altitude}) {
         l->setMinimumWidth(largeur);
-    QBoxLayout *barres = Zone(ZonePanneau::Vue);
-    zoom = Barre(QStringLiteral("Zoom"), QStringLiteral("Zoom"), barres);
-    barres->addSpacing(6);
-    decalage = Barre(QStringLiteral("Décalage"), QStringLiteral("decalage"), barres);
+        Placer(ZonePanneau::Lectures, l);
+    }
+    zoom = Barre(QStringLiteral("Zoom"));
+    decalage = Barre(QStringLiteral("decalage"));
     decalage->setRange(-180, 180);
     decalage->setSingleStep(5);
     decalage->setPageStep(1);
     decalage->setValue(0);
-    for (int z = 0; z < int(ZonePanneau::Nombre); ++z)
-        if (z != int(ZonePanneau::Instructions))
-            m_zones[z]->addStretch(1);
+    for (const auto &[barre, legende] : {std::pair{zoom, QStringLiteral("Zoom")}, std::pair{decalage, QStringLiteral("Décalage")}}) {
+        auto *titre = Etiquette(legende, QStringLiteral("Label") + barre->objectName());
+        titre->setAlignment(Qt::AlignHCenter);
+        barre->setAccessibleName(legende);
+        Placer(ZonePanneau::Vue, titre);
+        Placer(ZonePanneau::Vue, barre);
+    }
 
     barreMenus = new QMenuBar(fenetre);
     fichier = Menu(barreMenus, QStringLiteral("&Fichier"), QStringLiteral("Fichier"));
@@ -123,9 +122,19 @@ QMenu *ContexteCarte::AjouterMenu(const QString &titre, const QString &nom)
     return menu;
 }
 
-QBoxLayout *ContexteCarte::Zone(ZonePanneau zone) const
+void ContexteCarte::Placer(ZonePanneau zone, QWidget *widget, int position)
 {
-    return m_zones[int(zone)];
+    QLayout *colonne = m_zones[int(zone)];
+    if (auto *grille = qobject_cast<QGridLayout *>(colonne)) {
+        QSizePolicy politique = widget->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(politique);
+        grille->addWidget(widget, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+        return;
+    }
+    auto *boite = static_cast<QBoxLayout *>(colonne);
+    const int avantLEspace = boite->count() - 1;   // the stretch stays last
+    boite->insertWidget(position < 0 ? avantLEspace : std::min(position, avantLEspace), widget);
 }
 
 void ContexteCarte::CreerCouches()

@@ -21,7 +21,7 @@
 #include <QString>
 #include <functional>
 
-class QBoxLayout;
+class QLayout;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -92,8 +92,10 @@ public:
 
     // A top-level menu of a feature, placed before "&Mode".
     QMenu *AjouterMenu(const QString &titre, const QString &nom);
-    // The column of the bottom panel where a feature adds its widgets.
-    QBoxLayout *Zone(ZonePanneau zone) const;
+    // Puts a feature's widget in a column of the bottom panel, at `position` from the top (at the
+    // bottom of what is there with -1). The widgets of the instructions column share one place
+    // and keep it when hidden, so that showing one never moves the map.
+    void Placer(ZonePanneau zone, QWidget *widget, int position = -1);
 
     // The nine layers over the picture (made once); the rubber-band layer covers the picture.
     void CreerCouches();
@@ -119,7 +121,7 @@ signals:
     void echelleChange();    // the view was refitted or zoomed
 
 private:
-    QBoxLayout *m_zones[int(ZonePanneau::Nombre)] = {};
+    QLayout *m_zones[int(ZonePanneau::Nombre)] = {};
 };
 
 } // namespace plako

@@ -37,7 +37,6 @@ public slots:
     void Chargerunecartedefond1Click();
     void QuitterClick();
     void Aproposde1Click();
-    void Button3Click();
 
 private slots:
     void ZoomChange(int position);

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -70,7 +69,6 @@ ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
 void ModuleCatalogues::CreerEtiquettes()
 {
     const char *noms[] = {"Lvolcan", "NomsVolcans", "AltVolc", "typeVolcan", "LDernerupt"};
-    QBoxLayout *colonne = m_contexte.Zone(ZonePanneau::Volcan);
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(i == 0 ? TexteEtiquetteVolcan() : QString());
         label->setObjectName(QLatin1String(noms[i]));
@@ -80,7 +78,7 @@ void ModuleCatalogues::CreerEtiquettes()
         label->setSizePolicy(politique);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
         label->hide();
-        colonne->insertWidget(i, label);
+        m_contexte.Placer(ZonePanneau::Volcan, label);
         m_etiquettes[i] = label;
     }
 }

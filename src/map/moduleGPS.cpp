@@ -11,11 +11,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -24,11 +24,11 @@ namespace plako {
 
 namespace {
 
-QLabel *Etiquette(const char *nom, QBoxLayout *colonne)
+QLabel *Etiquette(const char *nom, ContexteCarte &contexte, ZonePanneau zone)
 {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(nom));
-    colonne->addWidget(label);
+    contexte.Placer(zone, label);
     return label;
 }
 
@@ -116,12 +116,11 @@ void ModuleGPS::CreerCommandes()
 
 void ModuleGPS::CreerEtiquettes()
 {
-    QBoxLayout *station = m_contexte.Zone(ZonePanneau::Station);
-    m_station = Etiquette("station", station);
-    m_vitesse = Etiquette("Vitesse", station);
+    m_station = Etiquette("station", m_contexte, ZonePanneau::Station);
+    m_vitesse = Etiquette("Vitesse", m_contexte, ZonePanneau::Station);
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance(QStringLiteral("Vitesse : 88,8 mm/an")));
-    m_statRef = Etiquette("statRef", m_contexte.Zone(ZonePanneau::Lectures));
-    m_noteModele = Etiquette("noteModele", m_contexte.Zone(ZonePanneau::Notes));
+    m_statRef = Etiquette("statRef", m_contexte, ZonePanneau::Lectures);
+    m_noteModele = Etiquette("noteModele", m_contexte, ZonePanneau::Notes);
     m_noteModele->setWordWrap(true);
 
     auto *panelInstr = new QFrame;
@@ -136,7 +135,7 @@ void ModuleGPS::CreerEtiquettes()
     ligne->addWidget(bok);
     connect(bok, &QPushButton::clicked, this, &ModuleGPS::BOKClick);
     panelInstr->hide();
-    m_contexte.Zone(ZonePanneau::Instructions)->addWidget(panelInstr);
+    m_contexte.Placer(ZonePanneau::Instructions, panelInstr);
     m_paninstr = panelInstr;
 }
 

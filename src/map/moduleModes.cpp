@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -169,7 +168,7 @@ void ModuleModes::CreerPanelDist()
     politique.setRetainSizeWhenHidden(true);
     m_ok->setSizePolicy(politique);
     m_ok->hide();
-    m_contexte.Zone(ZonePanneau::Bouton)->insertWidget(0, m_ok);
+    m_contexte.Placer(ZonePanneau::Bouton, m_ok);
 
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("PanelDist"));
@@ -187,12 +186,12 @@ void ModuleModes::CreerPanelDist()
     grille->addWidget(raz, 0, 1);
     grille->addWidget(new QLabel(QStringLiteral("Click droit pour terminer")), 2, 0, 1, 2);
     panel->hide();
-    m_contexte.Zone(ZonePanneau::Instructions)->insertWidget(0, panel);
+    m_contexte.Placer(ZonePanneau::Instructions, panel);
     m_panelDist = panel;
 
     m_labdistance = new QLabel(QStringLiteral("distance :"));
     m_labdistance->setObjectName(QStringLiteral("Labdistance"));
-    m_contexte.Zone(ZonePanneau::Lectures)->insertWidget(0, m_labdistance);
+    m_contexte.Placer(ZonePanneau::Lectures, m_labdistance, 0);
 }
 
 void ModuleModes::ActiverSelection(bool active)

@@ -79,14 +79,17 @@ private slots:
     void decalageAllerRetourRestaureLImage()
     {
         Demarrer();
-        const QImage avant = m_carte->Contexte().vue->Bitmap().Image().copy();
+        const QRgb ouest = PixelMontre(*m_carte, 0, 0);
+        const QRgb milieu = PixelMontre(*m_carte, 180, 0);
         m_carte->Contexte().decalage->setValue(-180);
         QCOMPARE(m_carte->Contexte().geometrie.LongOuest(), 0);
         QCOMPARE(m_carte->Contexte().geometrie.LongEst(), 360);
-        // Half a turn: the column that was at x = 0 (180 W) now sits in the middle.
-        QCOMPARE(m_carte->Contexte().vue->Bitmap().Pixel(180, 0) & 0xFFFFFF, avant.pixel(0, 0) & 0xFFFFFFu);
+        // Half a turn: the column that was shown at x = 0 (180 W) is now shown in the middle.
+        QCOMPARE(PixelMontre(*m_carte, 180, 0), ouest);
+        QCOMPARE(PixelMontre(*m_carte, 0, 0), milieu);
         m_carte->Contexte().decalage->setValue(0);
-        QCOMPARE(m_carte->Contexte().vue->Bitmap().Image(), avant);
+        QCOMPARE(PixelMontre(*m_carte, 0, 0), ouest);
+        QCOMPARE(PixelMontre(*m_carte, 180, 0), milieu);
         QCOMPARE(m_carte->Contexte().geometrie.LongOuest(), -180);
     }
 
@@ -95,11 +98,13 @@ private slots:
         Demarrer();
         m_carte->Contexte().decalage->setValue(90);
         const QString chemin = m_dossier->Chemin(QStringLiteral("autre.png"));
-        QVERIFY(FondDeTest(720, 360).save(chemin));
+        const QImage autre = FondDeTest(720, 360);
+        QVERIFY(autre.save(chemin));
         QVERIFY(m_carte->ChargerFond(chemin));
         QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 720);
-        // Rolled by round(90 / 360 x 720) = 180 pixels to the right.
-        QCOMPARE(m_carte->Contexte().vue->Bitmap().Pixel(180, 0) & 0xFFFFFF, 0u);
+        // Shown rolled by round(90 / 360 x 720) = 180 pixels to the right.
+        QCOMPARE(PixelMontre(*m_carte, 180, 0), autre.pixel(0, 0));
+        QCOMPARE(PixelMontre(*m_carte, 200, 10), autre.pixel(20, 10));
         QCOMPARE(m_carte->Contexte().vue->Layer(CoucheTemporaire).location, QRectF(0, 0, 720, 360));
         QCOMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
     }

@@ -91,12 +91,15 @@ private slots:
         QCOMPARE(couche.Pixel(petit.x(), petit.y()), NoirTransparent);
         QVERIFY(m_carte->Contexte().vue->Layer(CoucheSeismes).visible);
 
-        // Hiding keeps the picture; a shift rolls it with the map.
+        // Hiding keeps the picture; after a shift the earthquakes show where the map now puts them.
         Objet<QAction>(*m_carte, "Seismes1")->trigger();
         QVERIFY(!m_carte->Contexte().vue->Layer(CoucheSeismes).visible);
         m_carte->Contexte().decalage->setValue(20);
+        Objet<QAction>(*m_carte, "Seismes1")->trigger();
         const QPoint decale = m_carte->Contexte().geometrie.GeoVersPixel(38.297, 142.373);
-        QCOMPARE(couche.Pixel(decale.x(), decale.y()), CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0));
+        QVERIFY(decale != tohoku);
+        QCOMPARE(PixelMontre(*m_carte, decale.x(), decale.y()) & 0xFFFFFFu,
+                 CouleurProfondeur(r.couleurBaseSeismes, 29.0, 500.0) & 0xFFFFFFu);
     }
 
     void chargerUnFichierMetAJourLeDossier()

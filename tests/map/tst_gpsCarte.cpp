@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(m_carte->Fonction<ModuleGPS>()->TableauGPS()->Latmin()->value(), 30.0);
     }
 
-    void legendePlaceeEtFusionnee()
+    void legendePlaceeResteEnPlace()
     {
         Charger();
         m_carte->findChild<QAction *>(QStringLiteral("Afficherlalgende1"))->trigger();
@@ -123,9 +123,20 @@ private slots:
         QCOMPARE(m_carte->Contexte().vue->Layer(CoucheLegende).location.topLeft().toPoint(), coin);
         QTest::mouseClick(Objet<QWidget>(*m_carte, "Paninstr")->findChild<QPushButton *>(QStringLiteral("BOK")), Qt::LeftButton);
         QVERIFY(m_carte->Fonction<ModuleGPS>()->Etat().LegendePlacee);
-        QVERIFY(!m_carte->Contexte().vue->Layer(CoucheLegende).visible);
-        // The legend's translucent white now lies in the GPS layer at its corner.
-        QCOMPARE(Alpha(m_carte->Contexte().vue->Layer(CoucheGPS).bitmap.Pixel(coin.x() + 1, coin.y() + 1)) > 0, true);
+        const BitmapLayer &legende = m_carte->Contexte().vue->Layer(CoucheLegende);
+        QVERIFY(legende.visible);
+        QCOMPARE(legende.location.topLeft().toPoint(), coin);
+        // The mouse is the map's again, and a shift leaves the legend where it was placed.
+        Survoler(*m_carte, 10, 10);
+        QCOMPARE(Objet<QLabel>(*m_carte, "Latitude")->text(), QStringLiteral("Latitude : 10 ° N"));
+        m_carte->Contexte().decalage->setValue(45);
+        QCOMPARE(legende.location.topLeft().toPoint(), coin);
+        QVERIFY(legende.visible);
+        // Hiding the points hides it, showing them brings it back.
+        Objet<QAction>(*m_carte, "PointsGPS1")->trigger();
+        QVERIFY(!legende.visible);
+        Objet<QAction>(*m_carte, "PointsGPS1")->trigger();
+        QVERIFY(legende.visible);
     }
 
     // Last: right after a double click, the next press at the same place reads as another one.

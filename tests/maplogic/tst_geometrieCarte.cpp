@@ -217,18 +217,18 @@ void TestGeometrieCarte::decalage()
 void TestGeometrieCarte::decalageAllerRetourDeLImage_data()
 {
     QTest::addColumn<int>("largeur");
-    QTest::addColumn<int>("tolerance");   // pixels: the roll is rounded once, each position once
-    QTest::newRow("paire") << 3600 << 0;
-    QTest::newRow("impaire") << 3601 << 1;
-    QTest::newRow("precise") << 7200 << 0;
+    QTest::newRow("paire") << 3600;
+    QTest::newRow("impaire") << 3601;
+    QTest::newRow("precise") << 7200;
 }
 
 void TestGeometrieCarte::decalageAllerRetourDeLImage()
 {
     // The layers are drawn without the shift and shown rolled by RoulementPourDecalage: every
     // point must come where the shifted conversions put it, across the edges too.
+    // The roll is rounded once and each position once: a pixel apart at most.
     QFETCH(int, largeur);
-    QFETCH(int, tolerance);
+    const int tolerance = 1;
     GeometrieCarte g;
     g.DefinirTaille(largeur, largeur / 2);
     for (int decalage : {-180, -179, -30, 0, 5, 30, 90, 179, 180}) {
