@@ -13,6 +13,18 @@
 
 namespace plako {
 
+namespace {
+
+// Beyond a million pixels a coordinate is a computation gone wrong (inf, NaN or INT_MIN rounded):
+// nothing is drawn rather than a line walked for ever.
+bool CoordonneesRaisonnables(QPoint p)
+{
+    constexpr int Limite = 1 << 20;
+    return std::abs(p.x()) <= Limite && std::abs(p.y()) <= Limite;
+}
+
+} // namespace
+
 QRect RectEntre(QPoint a, QPoint b)
 {
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -21,6 +33,8 @@ QRect RectEntre(QPoint a, QPoint b)
 
 void TracerLigne(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur, bool dernierPixel)
 {
+    if (!CoordonneesRaisonnables(a) || !CoordonneesRaisonnables(b))
+        return;
     // Bresenham: every step moves one pixel along the major axis.
     int x = a.x();
     int y = a.y();
@@ -47,13 +61,21 @@ void TracerLigne(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur, bool de
 
 void TracerLigneLissee(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
 {
-    if (bitmap.Vide())
+    if (bitmap.Vide() || !CoordonneesRaisonnables(a) || !CoordonneesRaisonnables(b))
         return;
     QPainter p(&bitmap.Image());
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor::fromRgba(couleur), 1.0, Qt::SolidLine, Qt::SquareCap));
     // Pixel centres, so that a horizontal or vertical line covers whole pixels.
     p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+}
+
+void TracerLigneLisseeEnBoucle(Bitmap32 &bitmap, int largeur, QPoint a, QPoint b, TColor32 couleur)
+{
+    b = PlusPres(a, b, largeur);
+    for (int dx : {0, -largeur, largeur})
+        if (dx == 0 || (largeur > 0 && (RectEntre(a, b).translated(dx, 0) & bitmap.Rect()).isValid()))
+            TracerLigneLissee(bitmap, a + QPoint(dx, 0), b + QPoint(dx, 0), couleur);
 }
 
 void TracerCadreEpais(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
@@ -70,41 +92,84 @@ void TracerCadreEpais(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
     }
 }
 
+QPoint PlusPres(QPoint depart, QPoint arrivee, int largeur)
+{
+    if (arrivee.x() - depart.x() > largeur / 2)
+        arrivee.rx() -= largeur;
+    else if (depart.x() - arrivee.x() > largeur / 2)
+        arrivee.rx() += largeur;
+    return arrivee;
+}
+
+namespace {
+
+// Two points on one meridian plane: the same longitude, or longitudes half a turn apart (the
+// circle then runs through a pole).
+bool SurUnMeridien(const TArcGrandCercle &arc)
+{
+    const double d = std::fmod(std::fabs(arc.Long2 - arc.Long1), 180.0);
+    return d < 1e-9 || 180.0 - d < 1e-9;
+}
+
+// Draws a polyline given in the picture's unrolled frame, where x may leave 0..W - 1: the copy one
+// picture width away draws what leaves through an edge. Returns the part of the bitmap drawn on.
+QRect TracerEnBoucle(Bitmap32 &bitmap, int largeur, const QVector<QPoint> &chemin, TColor32 couleur,
+                     bool dernierPixel)
+{
+    QRect etendue;
+    for (const QPoint &p : chemin)
+        etendue |= QRect(p, QSize(1, 1));
+    QRect dessine;
+    for (int dx : {0, -largeur, largeur}) {
+        const QRect r = etendue.translated(dx, 0) & bitmap.Rect();
+        if (r.isEmpty() || (dx != 0 && largeur <= 0))
+            continue;
+        for (qsizetype i = 1; i < chemin.size(); ++i)
+            TracerLigne(bitmap, chemin[i - 1] + QPoint(dx, 0), chemin[i] + QPoint(dx, 0), couleur, dernierPixel);
+        dessine |= r;
+    }
+    return dessine;
+}
+
+} // namespace
+
 QRect TracerArc(const TArcGrandCercle &arc, TColor32 couleur, Bitmap32 &bitmap,
                 const GeometrieCarte &geometrie)
 {
+    for (double v : {arc.Lat1, arc.Long1, arc.Lat2, arc.Long2})
+        if (!std::isfinite(v) || std::fabs(v) > 720.0)
+            return QRect();
+    const int w = geometrie.Largeur();
+    const int h = geometrie.Hauteur();
     const QPoint p1 = geometrie.GeoVersPixel(arc.Lat1, arc.Long1);
-    const QPoint p2 = geometrie.GeoVersPixel(arc.Lat2, arc.Long2);
+    const QPoint p2 = PlusPres(p1, geometrie.GeoVersPixel(arc.Lat2, arc.Long2), w);
     const int n = std::abs(p2.x() - p1.x());
-    if (n <= 14 || (std::fabs(arc.Lat1) < 1 && std::fabs(arc.Lat2) < 1)) {
-        TracerLigne(bitmap, p1, p2, couleur, false);
-        return RectEntre(p1, p2);
-    }
-    if (std::fabs(arc.Lat2) > 89) {
-        TracerLigne(bitmap, p1, QPoint(p1.x(), p2.y()), couleur, false);
-        return RectEntre(p1, QPoint(p1.x(), p2.y()));
-    }
-    if (std::fabs(arc.Lat1) > 89) {
-        TracerLigne(bitmap, QPoint(p2.x(), p1.y()), p2, couleur, false);
-        return RectEntre(QPoint(p2.x(), p1.y()), p2);
+    if (n <= 14 || (std::fabs(arc.Lat1) < 1 && std::fabs(arc.Lat2) < 1))
+        return TracerEnBoucle(bitmap, w, {p1, p2}, couleur, false);
+    if (std::fabs(arc.Lat2) > 89)
+        return TracerEnBoucle(bitmap, w, {p1, QPoint(p1.x(), p2.y())}, couleur, false);
+    if (std::fabs(arc.Lat1) > 89)
+        return TracerEnBoucle(bitmap, w, {QPoint(p2.x(), p1.y()), p2}, couleur, false);
+    if (SurUnMeridien(arc)) {
+        // Half a turn apart: up one meridian to the nearer pole, down the other.
+        const int pole = arc.Lat1 + arc.Lat2 >= 0 ? geometrie.GeoVersPixel(90, 0).y() : geometrie.GeoVersPixel(-90, 0).y();
+        return TracerEnBoucle(bitmap, w, {p1, QPoint(p1.x(), pole)}, couleur, true)
+            | TracerEnBoucle(bitmap, w, {QPoint(p2.x(), pole), p2}, couleur, false);
     }
     const PlanCercle plan = PlanGrandCercle(arc.Lat1, arc.Long1, arc.Lat2, arc.Long2);
-    const double w = geometrie.Largeur();
-    const double h = geometrie.Hauteur();
     const int pas = p1.x() < p2.x() ? 1 : -1;
-    QPoint precedent = p1;
-    QRect etendue = RectEntre(p1, p2);
+    QVector<QPoint> chemin{p1};
+    chemin.reserve(n + 1);
     for (int i = 1; i < n; ++i) {
         const int c = p1.x() + pas * i;
-        const double longitude = (c - w / 2) / w * 360.0 - geometrie.DecalageDeg();
+        const double longitude = (c - w / 2.0) / w * 360.0 - geometrie.DecalageDeg();
         const double latitude = LatitudeSurCercle(plan, longitude);
-        const QPoint point(c, ArrondiInt(h / 2 - latitude / 180.0 * h));
-        TracerLigne(bitmap, precedent, point, couleur, true);
-        etendue |= QRect(point, QSize(1, 1));
-        precedent = point;
+        if (!std::isfinite(latitude))
+            continue;
+        chemin.append(QPoint(c, ArrondiInt(h / 2.0 - latitude / 180.0 * h)));
     }
-    TracerLigne(bitmap, precedent, p2, couleur, true);
-    return etendue;
+    chemin.append(p2);
+    return TracerEnBoucle(bitmap, w, chemin, couleur, true);
 }
 
 QPoint PositionEtiquette(const QString &code, QPoint point, int tw, int th)
@@ -149,7 +214,7 @@ void DessinerTraces(Bitmap32 &couche, const GeometrieCarte &geometrie,
                     TracerArc({avant.Latitude, avant.Longitude, r.Latitude, r.Longitude}, couleur,
                               couche, geometrie);
                 else
-                    TracerLigneLissee(couche, precedent, point, couleur);
+                    TracerLigneLisseeEnBoucle(couche, geometrie.Largeur(), precedent, point, couleur);
             }
             if (!r.Nom.isEmpty()) {
                 const int tw = mesure.horizontalAdvance(r.Nom);

@@ -25,17 +25,26 @@ struct TArcGrandCercle {
 // The rectangle with corners a and b, both included, in whichever order they come.
 QRect RectEntre(QPoint a, QPoint b);
 
-// Plain one-pixel line (no blending), clipped; the end pixel is drawn only when asked.
+// Plain one-pixel line (no blending), clipped; the end pixel is drawn only when asked. Lines with
+// an end beyond a million pixels are not drawn.
 void TracerLigne(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur, bool dernierPixel);
 // Antialiased one-pixel line, clipped, end pixel included.
 void TracerLigneLissee(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur);
+// The end b taken one picture width further east or west when that brings it nearer to a: the
+// shorter way round in longitude (|dx| at most half the width).
+QPoint PlusPres(QPoint a, QPoint b, int largeur);
+// The antialiased line from a to b the shorter way round a picture `largeur` wide: what leaves
+// one edge comes back in at the other.
+void TracerLigneLisseeEnBoucle(Bitmap32 &bitmap, int largeur, QPoint a, QPoint b, TColor32 couleur);
 // The outline of the rectangle with corners a and b, three pixels thick: the rectangle and the
 // rectangles one pixel outside and one pixel inside it.
 void TracerCadreEpais(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur);
 
-// The great-circle arc on the map: straight near the equator or for short spans, vertical when an
-// end is beyond 89 degrees, otherwise walked column by column across the picture without wrapping.
-// Returns the rectangle of the picture the arc spans.
+// The great-circle arc on the map, along the shorter way round in longitude (what leaves one edge
+// of the picture comes back in at the other): straight near the equator or for short spans,
+// vertical when an end is beyond 89 degrees, two verticals through the nearer pole when the ends
+// are half a turn apart in longitude, otherwise walked column by column. Always bounded: ends that
+// are not finite numbers draw nothing. Returns the part of the bitmap drawn on.
 QRect TracerArc(const TArcGrandCercle &arc, TColor32 couleur, Bitmap32 &bitmap,
                 const GeometrieCarte &geometrie);
 
