@@ -42,11 +42,12 @@ QString DossierDonnees()
     return env.isEmpty() ? Chemin("data") : QString::fromLocal8Bit(env);
 }
 
-Bitmap32 Fond(int w, int h)
+Bitmap32 Fond(int w, int h, bool &planisphere)
 {
     Bitmap32 b;
-    if (b.Charger(DossierDonnees() + QStringLiteral("/planisphere%1.jpg").arg(w)) && b.Largeur() == w
-        && b.Hauteur() == h)
+    planisphere = b.Charger(DossierDonnees() + QStringLiteral("/planisphere%1.jpg").arg(w)) && b.Largeur() == w
+        && b.Hauteur() == h;
+    if (planisphere)
         return b;
     b.Redimensionner(w, h);
     for (int y = 0; y < h; ++y) {
@@ -121,6 +122,7 @@ struct Carte {
     GeometrieCarte geo;
     int W;
     int H;
+    bool planisphere = false;   // else the gradient
 
     Carte(bool avecCouches, int largeur)
         : W(largeur)
@@ -136,7 +138,7 @@ struct Carte {
         vue->resize(Vue);
         vue->show();
         QApplication::processEvents();
-        vue->Bitmap() = Fond(W, H);
+        vue->Bitmap() = Fond(W, H, planisphere);
         vue->BitmapChanged();
         geo.DefinirTaille(W, H);
         if (!avecCouches)
@@ -200,23 +202,30 @@ struct Carte {
 std::map<int, std::unique_ptr<Carte>> g_completes;
 std::unique_ptr<Carte> g_fond;
 
+void Etiqueter(benchmark::State &s, const Carte &c)
+{
+    s.SetLabel(c.planisphere ? "planisphere" : "gradient");
+}
+
 // The map of the benchmark's width with its nine layers, set to the benchmark's scale.
-Carte &CarteComplete(const benchmark::State &s)
+Carte &CarteComplete(benchmark::State &s)
 {
     const int largeur = static_cast<int>(s.range(0));
     auto &c = g_completes[largeur];
     if (!c)
         c = std::make_unique<Carte>(true, largeur);
     c->Regler(static_cast<int>(s.range(1)));
+    Etiqueter(s, *c);
     return *c;
 }
 
 // The 7200-pixel background alone, set to the benchmark's scale.
-Carte &CarteFond(const benchmark::State &s)
+Carte &CarteFond(benchmark::State &s)
 {
     if (!g_fond)
         g_fond = std::make_unique<Carte>(false, 7200);
     g_fond->Regler(static_cast<int>(s.range(0)));
+    Etiqueter(s, *g_fond);
     return *g_fond;
 }
 
