@@ -20,7 +20,7 @@ namespace {
 bool CoordonneesRaisonnables(QPoint p)
 {
     constexpr int Limite = 1 << 20;
-    return std::abs(p.x()) <= Limite && std::abs(p.y()) <= Limite;
+    return p.x() >= -Limite && p.x() <= Limite && p.y() >= -Limite && p.y() <= Limite;
 }
 
 } // namespace

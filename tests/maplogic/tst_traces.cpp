@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <climits>
+#include <cmath>
+
 using namespace plako;
 
 namespace {
@@ -99,6 +102,113 @@ private slots:
         Bitmap32 attendu(360, 181);
         TracerLigne(attendu, debut, finExclue, 0xFFFFFFFF, false);
         QCOMPARE(b.Image(), attendu.Image());
+    }
+
+    // Arcs between any two points end in bounded time and join their ends: on one meridian, half a
+    // turn apart (through a pole), antipodes, the poles, the 0, 90 and 180 meridians, at any shift.
+    void arcsEntreDeuxPointsQuelconques_data()
+    {
+        QTest::addColumn<double>("lat1");
+        QTest::addColumn<double>("long1");
+        QTest::addColumn<double>("lat2");
+        QTest::addColumn<double>("long2");
+        QTest::addColumn<int>("decalage");
+        const struct {
+            const char *nom;
+            double lat1, long1, lat2, long2;
+        } paires[] = {
+            {"0 et 180", 45, 0, -30, 180},
+            {"0 et -180", 45, 0, -30, -180},
+            {"90 et -90", 20, 90, -20, -90},
+            {"antipodes", 30, 40, -30, -140},
+            {"meme point", 10, 10, 10, 10},
+            {"meme meridien", 60, 90, -60, 90},
+            {"pole nord et pole sud", 90, 0, -90, 0},
+            {"pole nord", 90, 0, 10, 50},
+            {"-180 et 180", 60, -180, 20, 180},
+            {"equateur et 90", 0, 0, 40, 90},
+            {"presque la moitie", 50, -89.9, -50, 90},
+        };
+        for (const auto &p : paires)
+            for (int decalage : {0, 30, -180})
+                QTest::addRow("%s, decalage %d", p.nom, decalage) << p.lat1 << p.long1 << p.lat2 << p.long2 << decalage;
+    }
+
+    void arcsEntreDeuxPointsQuelconques()
+    {
+        QFETCH(double, lat1);
+        QFETCH(double, long1);
+        QFETCH(double, lat2);
+        QFETCH(double, long2);
+        QFETCH(int, decalage);
+        GeometrieCarte g = Carte360();
+        g.DefinirDecalage(decalage);
+        Bitmap32 b(360, 181);
+        const QRect zone = TracerArc({lat1, long1, lat2, long2}, 0xFFFFFFFF, b, g);
+        const QVector<QPoint> points = PixelsEncres(b);
+        for (const QPoint &p : points)
+            QVERIFY(zone.contains(p));
+        if (lat1 == lat2 && long1 == long2)
+            return;   // a line from a point to itself leaves out its end: nothing
+        QVERIFY(!points.isEmpty());
+        if (std::fabs(lat1) > 89 || std::fabs(lat2) > 89)
+            return;   // drawn straight down the other end's meridian
+        // The start is drawn; so is the end, or a pixel next to it (the last step stops short).
+        const QPoint debut = g.GeoVersPixel(lat1, long1);
+        QVERIFY(Alpha(b.Pixel(debut.x() % 360, debut.y())));
+        const QPoint fin = g.GeoVersPixel(lat2, long2);
+        const int x = fin.x() % 360;
+        QVERIFY(Alpha(b.Pixel(x, fin.y())) || Alpha(b.Pixel(x, std::max(0, fin.y() - 1)))
+                || Alpha(b.Pixel(x, std::min(180, fin.y() + 1))) || Alpha(b.Pixel((x + 1) % 360, fin.y()))
+                || Alpha(b.Pixel((x + 359) % 360, fin.y())));
+    }
+
+    // 45 N 0 to 30 S 180: one meridian circle, the shorter way over the North Pole.
+    void arcParLePole()
+    {
+        Bitmap32 b(360, 181);
+        TracerArc({45, 0, -30, 180}, 0xFFFFFFFF, b, Carte360());
+        for (const QPoint &p : PixelsEncres(b))
+            QVERIFY(p.x() == 180 || p.x() == 0);
+        QVERIFY(Alpha(b.Pixel(180, 1)) && Alpha(b.Pixel(0, 1)));
+        QVERIFY(!Alpha(b.Pixel(180, 150)));
+    }
+
+    // Japan to California goes over the Pacific, through the picture's edge, not over Europe; on a
+    // map centred on the Pacific the same arc is one piece in the middle.
+    void arcLePlusCourtTraverseLeBord()
+    {
+        Bitmap32 b(360, 180);
+        TracerArc({35, 140, 35, -120}, 0xFFFFFFFF, b, Carte360());
+        bool bordEst = false, bordOuest = false;
+        for (const QPoint &p : PixelsEncres(b)) {
+            QVERIFY(p.x() >= 320 || p.x() <= 60);
+            QVERIFY(p.y() <= 55);   // bends towards the pole
+            bordEst |= p.x() == 359;
+            bordOuest |= p.x() == 0;
+        }
+        QVERIFY(bordEst && bordOuest);
+
+        GeometrieCarte pacifique = Carte360();
+        pacifique.DefinirDecalage(-180);
+        Bitmap32 centre(360, 180);
+        TracerArc({35, 140, 35, -120}, 0xFFFFFFFF, centre, pacifique);
+        for (const QPoint &p : PixelsEncres(centre))
+            QVERIFY(p.x() >= 140 && p.x() <= 240);
+    }
+
+    // Points far out of range or not numbers draw nothing instead of walking a line for ever.
+    void coordonneesAberrantes()
+    {
+        Bitmap32 b(50, 50);
+        TracerLigne(b, {INT_MIN, 0}, {10, 10}, 0xFF000000, true);
+        TracerLigne(b, {0, 0}, {10, 1 << 30}, 0xFF000000, true);
+        TracerLigneLissee(b, {0, 0}, {INT_MAX, 3}, 0xFF000000);
+        QVERIFY(PixelsEncres(b).isEmpty());
+        const double nan = std::nan("");
+        QVERIFY(TracerArc({nan, 0, 10, 10}, 0xFF000000, b, Carte360()).isEmpty());
+        QVERIFY(TracerArc({10, 0, 10, HUGE_VAL}, 0xFF000000, b, Carte360()).isEmpty());
+        QVERIFY(PixelsEncres(b).isEmpty());
     }
 
     void cadreTroisPixels()
