@@ -31,32 +31,24 @@ std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::Lire(QIODevice &fichie
     if (!fichier.isOpen() || !fichier.isReadable())
         return std::nullopt;
 
+    // The whole grid is read before any cell changes, so a short or failed read leaves the grid
+    // as it was. A device may hand the bytes over in several pieces.
+    constexpr qint64 octetsGrille = qint64(Lignes) * Colonnes * 2;
+    QByteArray tampon(octetsGrille, Qt::Uninitialized);
+    for (qint64 lus = 0; lus < octetsGrille;) {
+        const qint64 n = fichier.read(tampon.data() + lus, octetsGrille - lus);
+        if (n <= 0)
+            return std::nullopt;
+        lus += n;
+    }
+
     Extremes ext;
-    constexpr qint64 octetsLigne = qint64(Colonnes) * 2;
-    QByteArray tampon(octetsLigne, Qt::Uninitialized);
-    std::size_t suivante = 0;   // index of the next cell to fill
-    bool fin = false;
-    for (int l = 0; l < Lignes && !fin; ++l) {
-        // A device may hand a row over in several pieces; only a whole cell is stored.
-        qint64 lus = 0;
-        while (lus < octetsLigne) {
-            const qint64 n = fichier.read(tampon.data() + lus, octetsLigne - lus);
-            if (n < 0)
-                return std::nullopt;
-            if (n == 0) {
-                fin = true;
-                break;
-            }
-            lus += n;
-        }
-        const auto *octets = reinterpret_cast<const uchar *>(tampon.constData());
-        const qint64 cellules = lus / 2;
-        for (qint64 k = 0; k < cellules; ++k) {
-            const std::int16_t valeur = qFromLittleEndian<qint16>(octets + 2 * k);
-            m_cellules[suivante++] = valeur;
-            ext.mini = std::min<int>(ext.mini, valeur);
-            ext.maxi = std::max<int>(ext.maxi, valeur);
-        }
+    const auto *octets = reinterpret_cast<const uchar *>(tampon.constData());
+    for (std::size_t k = 0; k < m_cellules.size(); ++k) {
+        const std::int16_t valeur = qFromLittleEndian<qint16>(octets + 2 * k);
+        m_cellules[k] = valeur;
+        ext.mini = std::min<int>(ext.mini, valeur);
+        ext.maxi = std::max<int>(ext.maxi, valeur);
     }
     return ext;
 }

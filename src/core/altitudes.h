@@ -24,11 +24,11 @@ public:
         int mini = 0;
         int maxi = 0;
     };
-    // Reads cells in file order (row 540 first, columns -1080..1080, signed 16-bit little-endian)
-    // from the device's position until it ends; cells not reached keep their values, and a last
-    // odd byte is ignored. The extremes of the cells read both start at 0. Returns nothing when
-    // the device is not open for reading or a read fails (cells read before the failure keep
-    // their new values).
+    // Reads the 1081 x 2161 cells in file order (row 540 first, columns -1080..1080, signed 16-bit
+    // little-endian) from the device's position; bytes after them are not read. The extremes of
+    // the cells both start at 0. Returns nothing, and leaves every cell as it was, when the device
+    // is not open for reading, a read fails or the device ends before the last cell: a truncated
+    // grid is not loaded at all.
     std::optional<Extremes> Lire(QIODevice &fichier);
     // Opens the file at `chemin` for reading and reads it as above; nothing when it cannot be opened.
     std::optional<Extremes> LireFichier(const QString &chemin);

@@ -11,6 +11,11 @@ namespace {
 
 constexpr double RadiansParDegre = std::numbers::pi / 180.0;
 
+// Below this length the normal of a plane through two points carries no direction (the points
+// are the same or antipodes, to within 1e-12 radian, some micrometres on the Earth); below this
+// height of the unit normal the circle passes within 1e-10 degree of the poles: a meridian.
+constexpr double SeuilPlan = 1e-12;
+
 // Sine and cosine of an angle in degrees, exact at the multiples of 90°: the great-circle plane
 // tests a coefficient against 0, and cos(90°) through radians is 6e-17, not 0.
 double SinDeg(double degres)
@@ -59,29 +64,47 @@ std::int64_t DistanceKm(double lat1, double long1, double lat2, double long2)
 
 PlanCercle PlanGrandCercle(double lat1, double long1, double lat2, double long2)
 {
-    // Unit vectors of the two points: (F, I, h) and (J, L, v).
-    const double F = CosDeg(lat1) * CosDeg(long1);
-    const double I = CosDeg(lat1) * SinDeg(long1);
-    const double h = SinDeg(lat1);
-    const double J = CosDeg(lat2) * CosDeg(long2);
-    const double L = CosDeg(lat2) * SinDeg(long2);
-    const double v = SinDeg(lat2);
+    // Unit vectors of the two points.
+    const double a[3] = {CosDeg(lat1) * CosDeg(long1), CosDeg(lat1) * SinDeg(long1), SinDeg(lat1)};
+    const double b[3] = {CosDeg(lat2) * CosDeg(long2), CosDeg(lat2) * SinDeg(long2), SinDeg(lat2)};
+    // The normal of the circle, a x b, computed as (a - b) x (a + b) / 2: the same vector, but each
+    // factor is exact for points close together or close to antipodes, where a x b loses its
+    // digits.
+    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+    const double s[3] = {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+    double n[3] = {(d[1] * s[2] - d[2] * s[1]) / 2, (d[2] * s[0] - d[0] * s[2]) / 2, (d[0] * s[1] - d[1] * s[0]) / 2};
+    const double norme = std::hypot(n[0], n[1], n[2]);
 
     PlanCercle plan;
-    if (F != 0.0) {
-        plan.M = (h * J - F * v) / (F * L - I * J);
-        plan.N = -(h + I * plan.M) / F;
-    } else {
-        plan.M = -h / I;
-        plan.N = -(plan.M * L + v) / J;
+    if (!(norme > SeuilPlan)) {
+        // The same point twice or two antipodes: every circle through the first point goes
+        // through the second; its meridian is the one to draw.
+        plan.meridien = true;
+        plan.N = -SinDeg(long1);
+        plan.M = CosDeg(long1);
+        return plan;
     }
+    for (double &c : n)
+        c /= norme;
+    if (std::fabs(n[2]) <= SeuilPlan) {
+        // The normal lies in the equatorial plane: the circle runs through both poles.
+        plan.meridien = true;
+        plan.N = n[0];
+        plan.M = n[1];
+        return plan;
+    }
+    plan.N = n[0] / n[2];
+    plan.M = n[1] / n[2];
     return plan;
 }
 
 double LatitudeSurCercle(const PlanCercle &plan, double longitude)
 {
+    // tan(latitude) = -(N cos + M sin) / K with K = 1, or 0 for a meridian: atan2 gives ±90° away
+    // from the meridian, never a division.
     const double l = longitude * RadiansParDegre;
-    return std::atan(-plan.N * std::cos(l) - plan.M * std::sin(l)) / RadiansParDegre;
+    const double y = -plan.N * std::cos(l) - plan.M * std::sin(l);
+    return std::atan2(y, plan.meridien ? 0.0 : 1.0) / RadiansParDegre;
 }
 
 const TablesMailles &Mailles()

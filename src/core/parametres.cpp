@@ -3,6 +3,9 @@
 #include <QIODevice>
 #include <QLocale>
 
+#include <algorithm>
+#include <iterator>
+
 namespace plako {
 
 namespace {
@@ -43,6 +46,49 @@ const LigneConfig lignesConfig[9] = {
     {&ParametresDemarrage::fichierAltitudes, nullptr},
     {&ParametresDemarrage::fichierPopulation, "Pop9515.tdp"},
 };
+
+enum class EtatLigne { Lue, TropLongue, Fin };
+
+// Next line of the settings file into `octets`, without its line end (LF, CR or CR LF). Reads at
+// most LongueurMaxLigneConfig bytes of it: the rest of a longer line is skipped a block at a time,
+// never held, and the line is TropLongue. Fin when the file has no byte left.
+EtatLigne LireLigneConfig(QIODevice &fichier, QByteArray &octets)
+{
+    octets.clear();
+    bool lue = false;
+    bool tropLongue = false;
+    char bloc[4096];
+    for (;;) {
+        const qint64 n = fichier.peek(bloc, sizeof bloc);
+        if (n <= 0)
+            break;
+        lue = true;
+        const char *const debut = bloc;
+        const char *const fin = debut + n;
+        const char *const finLigne = std::find_if(debut, fin, [](char c) { return c == '\n' || c == '\r'; });
+        const qint64 utiles = finLigne - debut;
+        if (!tropLongue) {
+            if (octets.size() + utiles > LongueurMaxLigneConfig) {
+                tropLongue = true;
+                octets.clear();
+            } else {
+                octets.append(debut, utiles);
+            }
+        }
+        if (finLigne == fin) {
+            fichier.skip(n);
+            continue;
+        }
+        fichier.skip(utiles + 1);
+        char suivant = 0;
+        if (*finLigne == '\r' && fichier.peek(&suivant, 1) == 1 && suivant == '\n')
+            fichier.skip(1);
+        break;
+    }
+    if (!lue)
+        return EtatLigne::Fin;
+    return tropLongue ? EtatLigne::TropLongue : EtatLigne::Lue;
+}
 
 bool EstSeparateur(QChar c)
 {
@@ -120,28 +166,26 @@ ParametresDemarrage LireParametres(QIODevice *fichier, const QString &repertoire
     p.repertoireProgramme = repertoireProgramme;
 
     QString lignes[9];
+    bool parDefaut[9] = {};
     if (fichier && fichier->isOpen() && fichier->isReadable()) {
         p.configLue = true;
-        for (QString &ligne : lignes) {
-            if (fichier->atEnd())
+        for (int i = 0; i < 9; ++i) {
+            QByteArray octets;
+            const EtatLigne etat = LireLigneConfig(*fichier, octets);
+            if (etat == EtatLigne::Fin)
                 break;
-            QByteArray octets = fichier->readLine();
-            if (octets.isEmpty())
-                break;
-            if (octets.endsWith('\n'))
-                octets.chop(1);
-            if (octets.endsWith('\r'))
-                octets.chop(1);
-            ligne = DepuisCp1252(octets);
+            if (etat == EtatLigne::TropLongue)
+                parDefaut[i] = true;
+            else
+                lignes[i] = DepuisCp1252(octets);
         }
     } else {
-        for (int i = 0; i < 9; ++i) {
-            if (lignesConfig[i].defaut)
-                lignes[i] = QString::fromLatin1(lignesConfig[i].defaut);
-        }
+        std::fill(std::begin(parDefaut), std::end(parDefaut), true);
     }
 
     for (int i = 0; i < 9; ++i) {
+        if (parDefaut[i] && lignesConfig[i].defaut)
+            lignes[i] = QString::fromLatin1(lignesConfig[i].defaut);
         if (i == 7)
             p.*lignesConfig[i].champ = lignes[i];
         else

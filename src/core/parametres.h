@@ -42,10 +42,15 @@ struct ParametresDemarrage {
     double pasKm = 0.0;
 };
 
+// A line of config.pks is a file name: one longer than this many bytes is not one.
+inline constexpr qsizetype LongueurMaxLigneConfig = 4096;
+
 // Reads the nine lines of config.pks from `fichier` and joins lines 1-7 and 9 to repertoireProgramme
-// by plain concatenation. Lines are cp1252, taken whole (no trimming) up to LF, a CR before the LF
-// dropped; lines missing at the end read as empty. With no device, or one not open for reading, the
-// eight defaults are joined instead, line 8 is empty and configLue is false.
+// by plain concatenation. Lines are cp1252, taken whole (no trimming) up to a LF, a CR or a CR LF;
+// lines missing at the end read as empty. A line longer than LongueurMaxLigneConfig bytes is
+// refused without being held in memory: its default is joined instead (line 8, which has none,
+// is empty). With no device, or one not open for reading, the eight defaults are joined, line 8 is
+// empty and configLue is false.
 ParametresDemarrage LireParametres(QIODevice *fichier, const QString &repertoireProgramme);
 
 // ResolutionMinutes from line 8: the characters from the 6th to the 5th-from-last; 0 when they do

@@ -24,9 +24,10 @@ public:
     bool StationsChargees = false;
 
     // ".gps" names are read as binary files, any other as a text table. A text table replaces
-    // the catalogue only when it yields at least one station (a table without any, or without a
-    // "LAT " header, leaves the catalogue as it was); the flag is set when the file was read to
-    // its end. On failure the caller shows TexteFichierNonTrouve(nom).
+    // the catalogue only when it yields at least one station (a table without any leaves the
+    // catalogue as it was); the flag is set when the file was read to its end. A file that is not
+    // a table fails like one that cannot be read. On failure the caller shows
+    // TexteFichierNonTrouve(nom).
     ResultatFichier ChargerFichierGPS(const QString &nom, const Separateurs &seps);
     // Writes the stations whose Affiche is 1.
     ResultatFichier EnregistrerGPSBinaire(const QString &nom) const;
@@ -40,7 +41,8 @@ public:
     bool SeismesCharges = false;
 
     // ".fse" names are read as binary files, any other as a text export; every successful load
-    // replaces the whole catalogue (an export without its dashed line gives an empty one).
+    // replaces the whole catalogue. A text file that is not an export fails (the message names the
+    // formats read) and leaves the catalogue as it was.
     ResultatFichier ChargerFichierSeismes(const QString &nom, const Separateurs &seps);
     ResultatFichier EnregistrerSeismesBinaire(const QString &nom) const;
     void Vider();
@@ -52,7 +54,8 @@ public:
     bool VolcansCharges = false;
 
     // ".fvo" names are read as binary files, any other as a text export; every successful load
-    // replaces the whole catalogue.
+    // replaces the whole catalogue. A text file that is not an export fails (the message names the
+    // formats read) and leaves the catalogue as it was.
     ResultatFichier ChargerFichierVolcans(const QString &nom, const Separateurs &seps);
     ResultatFichier EnregistrerVolcansBinaire(const QString &nom) const;
     void Vider();

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <charconv>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -47,8 +49,19 @@ ResultatFichier Lire(GenreCatalogue genre, const QString &nom, const Separateurs
     });
 }
 
+// Shortest text that reads back to the same value: of the float when the field is single
+// precision (8.3f gives "8.3", not the "8.3000002" of its double), of the double otherwise.
+QString TexteCourt(double v, bool simple)
+{
+    char tampon[32];
+    const auto fin = simple ? std::to_chars(tampon, tampon + sizeof tampon, static_cast<float>(v)).ptr
+                            : std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
+    return QString::fromLatin1(tampon, fin - tampon);
+}
+
 // Running minimum and maximum of finite values.
 struct Plage {
+    bool simple = false;   // values of single-precision fields
     double min = std::numeric_limits<double>::infinity();
     double max = -std::numeric_limits<double>::infinity();
     void Ajouter(double v)
@@ -62,8 +75,7 @@ struct Plage {
     {
         if (min > max)
             return nom + QStringLiteral(" : -");
-        return nom + QStringLiteral(" : ") + QString::number(min, 'g', 8) + QStringLiteral(" à ")
-               + QString::number(max, 'g', 8);
+        return nom + QStringLiteral(" : ") + TexteCourt(min, simple) + QStringLiteral(" à ") + TexteCourt(max, simple);
     }
 };
 
@@ -77,15 +89,15 @@ std::optional<GenreCatalogue> GenreDepuisExtension(const QString &nom)
     return std::nullopt;
 }
 
-QString ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
-                           const Separateurs &seps)
+ResultatFichier ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
+                                   const Separateurs &seps)
 {
     Donnees d;
-    ResultatFichier r = Lire(genre, entree, seps, d);
-    if (!r)
-        return r.erreur;
+    const ResultatFichier lu = Lire(genre, entree, seps, d);
+    if (!lu)
+        return lu;
     const bool binaire = ExtensionEst(sortie, ExtensionBinaire(genre));
-    r = EcrireFichier(sortie, [&](QIODevice &f) {
+    return EcrireFichier(sortie, [&](QIODevice &f) {
         switch (genre) {
         case GenreCatalogue::GPS:
             return binaire ? EcrireGPSBinaire(f, d.stations) : EcrireGPSTexte(f, d.stations);
@@ -96,28 +108,27 @@ QString ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QS
         }
         return ResultatFichier::Echec(QStringLiteral("genre inconnu"));
     });
-    return r ? QString() : r.erreur;
 }
 
 QString ConvertirGPSTexteVersBinaire(const QString &table, const QString &gps, const Separateurs &seps)
 {
     if (!ExtensionEst(gps, QLatin1StringView(".GPS")))
         return gps + QStringLiteral(" : l'extension doit être .gps");
-    return ConvertirCatalogue(GenreCatalogue::GPS, table, gps, seps);
+    return ConvertirCatalogue(GenreCatalogue::GPS, table, gps, seps).erreur;
 }
 
 QString ConvertirSeismesTexteVersBinaire(const QString &texte, const QString &fse, const Separateurs &seps)
 {
     if (!ExtensionEst(fse, QLatin1StringView(".FSE")))
         return fse + QStringLiteral(" : l'extension doit être .fse");
-    return ConvertirCatalogue(GenreCatalogue::Seismes, texte, fse, seps);
+    return ConvertirCatalogue(GenreCatalogue::Seismes, texte, fse, seps).erreur;
 }
 
 QString ConvertirVolcansTexteVersBinaire(const QString &texte, const QString &fvo, const Separateurs &seps)
 {
     if (!ExtensionEst(fvo, QLatin1StringView(".FVO")))
         return fvo + QStringLiteral(" : l'extension doit être .fvo");
-    return ConvertirCatalogue(GenreCatalogue::Volcans, texte, fvo, seps);
+    return ConvertirCatalogue(GenreCatalogue::Volcans, texte, fvo, seps).erreur;
 }
 
 QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Separateurs &seps,
@@ -148,7 +159,8 @@ QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Sepa
         break;
     }
     case GenreCatalogue::Seismes: {
-        Plage prof, mag;
+        lat.simple = lon.simple = true;
+        Plage prof{true}, mag{true};
         for (const TSeisme &s : d.seismes) {
             lat.Ajouter(s.Latitude);
             lon.Ajouter(s.Longitude);
@@ -161,7 +173,8 @@ QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Sepa
         break;
     }
     case GenreCatalogue::Volcans: {
-        Plage alt;
+        lat.simple = lon.simple = true;
+        Plage alt{true};
         qint64 inconnues = 0;
         for (const TVolcan &v : d.volcans) {
             lat.Ajouter(v.Latitude);

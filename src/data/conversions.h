@@ -1,8 +1,8 @@
 #pragma once
 // Conversions between the catalogue files, for the command-line converter: a text table or
 // export, or a binary file, to a binary file or to the text form; and a summary of a file.
-// Each returns an empty text on success, the reason otherwise.
 #include "parametres.h"
+#include "resultatFichier.h"
 
 #include <QString>
 
@@ -16,18 +16,22 @@ enum class GenreCatalogue { GPS, Seismes, Volcans };
 std::optional<GenreCatalogue> GenreDepuisExtension(const QString &nom);
 
 // Reads `entree` (binary when it has the binary extension of the kind, otherwise the text form)
-// and writes `sortie` the same way. Binary output goes through QSaveFile. A ".gps" output holds
-// the stations whose Affiche is 1 (every station of a text table).
-QString ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
-                           const Separateurs &seps);
+// and writes `sortie` the same way, through QSaveFile: nothing is written when the input cannot be
+// read or is not of that kind. A ".gps" output holds the stations whose Affiche is 1 (every
+// station of a text table). `omis` of the result counts the records that a text output left out.
+ResultatFichier ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
+                                   const Separateurs &seps);
 
+// The same, to a binary file only; an empty text on success, the reason otherwise.
 QString ConvertirGPSTexteVersBinaire(const QString &table, const QString &gps, const Separateurs &seps);
 QString ConvertirSeismesTexteVersBinaire(const QString &texte, const QString &fse, const Separateurs &seps);
 QString ConvertirVolcansTexteVersBinaire(const QString &texte, const QString &fvo, const Separateurs &seps);
 
 // Summary of a file: number of records, ranges of latitude and longitude, and of depth and
 // magnitude (earthquakes), velocities and altitude (stations), known altitudes (volcanoes);
-// for text files the number of lines skipped. Written in `resume`.
+// for text files the number of lines skipped. Values are written as the shortest text that reads
+// back to the value of the field (single precision for earthquakes and volcanoes). Written in
+// `resume`; returns an empty text on success, the reason otherwise.
 QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Separateurs &seps,
                          QString &resume);
 

@@ -60,4 +60,22 @@ constexpr qint64 MaxVolcans = 1'000'000;
 // Altitudes at or below this value stand for "unknown".
 constexpr double AltitudeInconnue = -10000.0;
 
+// Bounds of the values that the text imports accept and the text exports write. A value beyond
+// them (or not finite) is damage, not data: the line is counted as unreadable, the record is left
+// out of an export. All of them lie well within the range of a 32-bit float.
+struct BornesValeur {
+    double min;
+    double max;
+    bool Contient(double v) const { return v >= min && v <= max; }   // false for NaN
+};
+inline constexpr BornesValeur BornesLatitude{-90.0, 90.0};
+inline constexpr BornesValeur BornesLongitude{-180.0, 360.0};
+// km: foci a few km above sea level (under mountains) down to well below the deepest known
+// (about 700 km).
+inline constexpr BornesValeur BornesProfondeur{-10.0, 1000.0};
+// Small local magnitudes go below 0; the largest ever measured is 9.5.
+inline constexpr BornesValeur BornesMagnitude{-2.0, 10.0};
+// m: the "unknown" value, then summits up to well above the highest volcano (6893 m).
+inline constexpr BornesValeur BornesAltitudeVolcan{AltitudeInconnue, 9000.0};
+
 } // namespace plako

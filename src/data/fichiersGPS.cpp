@@ -3,10 +3,14 @@
 #include "cp1252.h"
 #include "enregistrementsBinaires.h"
 #include "ligneTexte.h"
+#include "messagesDonnees.h"
 #include "nombreTexte.h"
 
 #include <QByteArray>
 #include <QIODevice>
+
+#include <algorithm>
+#include <cmath>
 
 namespace plako {
 
@@ -68,11 +72,9 @@ ResultatFichier EcrireGPSBinaire(QIODevice &sortie, const std::vector<TStationGP
 }
 
 ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
-                                 std::vector<TStationGPS> &stations, bool *enteteTrouve)
+                                 std::vector<TStationGPS> &stations)
 {
     stations.clear();
-    if (enteteTrouve)
-        *enteteTrouve = false;
     LecteurLignes lecteur(source);
 
     bool entete = false;
@@ -82,13 +84,14 @@ ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
             break;
         }
     }
-    if (enteteTrouve)
-        *enteteTrouve = entete;
 
     TStationGPS travail;
     travail.Affiche = 1;
+    qint64 lignesDonnees = 0;
+    qint64 lignesLues = 0;   // "POS " and "VEL " lines
     while (entete && !lecteur.Fin()) {
         const QByteArrayView ligne = lecteur.LireLigneTexte();
+        lignesDonnees += !LigneBlanche(ligne);
         // The code: the first 4 characters, or none when the 5th is not a blank.
         const QByteArrayView code = ligne.size() > 4 && ligne[4] != ' ' ? QByteArrayView()
                                                                           : ligne.first(std::min<qsizetype>(ligne.size(), 4));
@@ -103,12 +106,14 @@ ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
         // The text itself and the one character after it go with it.
         const QByteArrayView nombres = reste.sliced(std::min(reste.size(), mot + 5));
         double v[6];
-        if (!LireSixNombres(nombres, seps, v)) {
-            return ResultatFichier::Echec(
-                QStringLiteral("Ligne %1 : nombre illisible").arg(lecteur.NumeroLigne()),
-                lecteur.NumeroLigne());
-        }
+        if (!LireSixNombres(nombres, seps, v))
+            return ResultatFichier::Echec(QStringLiteral("nombre illisible"), lecteur.NumeroLigne());
+        ++lignesLues;
         if (pos >= 0) {
+            if (!BornesLatitude.Contient(v[0]) || !BornesLongitude.Contient(v[1]))
+                return ResultatFichier::Echec(
+                    QStringLiteral("position hors limites (latitude de -90 à 90°, longitude de -180 à 360°)"),
+                    lecteur.NumeroLigne());
             travail.Latitude = v[0];
             travail.Longitude = v[1];
             travail.Altitude = v[2];
@@ -125,10 +130,8 @@ ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
         travail.IncVitAltitude = v[5];
         if (travail.IncVitLatitude != 0.0) {
             if (static_cast<qint64>(stations.size()) >= MaxStations)
-                return ResultatFichier::Echec(
-                    QStringLiteral("Ligne %1 : plus de %2 stations")
-                        .arg(lecteur.NumeroLigne()).arg(MaxStations),
-                    lecteur.NumeroLigne());
+                return ResultatFichier::Echec(QStringLiteral("plus de %1 stations").arg(MaxStations),
+                                              lecteur.NumeroLigne());
             travail.Numero = static_cast<std::int16_t>(stations.size());
             stations.push_back(travail);
         }
@@ -136,6 +139,10 @@ ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
     if (lecteur.ErreurLecture())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur de lecture : %1").arg(source.errorString()), lecteur.NumeroLigne());
+    // Without its header, or with lines none of which is a "POS " or "VEL " line, the file is not
+    // a table.
+    if (!entete || (lignesLues == 0 && lignesDonnees > 0))
+        return ResultatFichier::Echec(TexteFormatGPSNonReconnu());
     return {};
 }
 
@@ -143,12 +150,22 @@ ResultatFichier EcrireGPSTexte(QIODevice &sortie, const std::vector<TStationGPS>
 {
     auto nombre = [](double v) { return QByteArray::number(v, 'g', 17); };
     QByteArray texte = "Name Comp   Lat Long Height Sig_N Sig_E Sig_U\r\n";
+    ResultatFichier r;
     for (const TStationGPS &s : stations) {
-        const QByteArray code = TexteVersCp1252(s.Code.left(4)).leftJustified(4, ' ');
         const double valeurs[2][6] = {
             {s.Latitude, s.Longitude, s.Altitude, s.IncLatitude, s.IncLongitude, s.IncAltitude},
             {s.VitLatitude, s.VitLongitude, s.VitAltitude,
              s.IncVitLatitude, s.IncVitLongitude, s.IncVitAltitude}};
+        if (!BornesLatitude.Contient(s.Latitude) || !BornesLongitude.Contient(s.Longitude)
+            || !std::all_of(&valeurs[0][0], &valeurs[0][0] + 12, [](double v) { return std::isfinite(v); })) {
+            ++r.omis;
+            continue;
+        }
+        // The line reader drops control bytes: one in a code would shift the rest of the line.
+        QByteArray code = TexteVersCp1252(s.Code.left(4)).leftJustified(4, ' ');
+        for (char &c : code)
+            if (static_cast<unsigned char>(c) < 0x20)
+                c = ' ';
         for (int ligne = 0; ligne < 2; ++ligne) {
             const double *v = valeurs[ligne];
             texte += code + (ligne == 0 ? " POS  " : " VEL  ");
@@ -165,7 +182,7 @@ ResultatFichier EcrireGPSTexte(QIODevice &sortie, const std::vector<TStationGPS>
     if (sortie.write(texte) != texte.size())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur d'écriture : %1").arg(sortie.errorString()));
-    return {};
+    return r;
 }
 
 } // namespace plako

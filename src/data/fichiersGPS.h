@@ -19,15 +19,17 @@ ResultatFichier LireGPSBinaire(QIODevice &source, std::vector<TStationGPS> &stat
 ResultatFichier EcrireGPSBinaire(QIODevice &sortie, const std::vector<TStationGPS> &stations);
 
 // Reads a text table into `stations` (emptied first): every "VEL " line whose fourth number is
-// not 0 adds a station with the position of the last "POS " line. `enteteTrouve` tells whether a
-// line holding "LAT " (any case) was met. A number that cannot be read stops the import there:
-// the result tells the line.
+// not 0 adds a station with the position of the last "POS " line. A number that cannot be read, or
+// a position beyond the latitude and longitude bounds (enregistrements.h), stops the import there:
+// the result tells the line. A file without a line holding "LAT " (any case), or with lines after
+// it of which not one is a "POS " or "VEL " line (blank lines aside), is not a table and fails.
 ResultatFichier ImporterGPSTexte(QIODevice &source, const Separateurs &seps,
-                                 std::vector<TStationGPS> &stations, bool *enteteTrouve = nullptr);
+                                 std::vector<TStationGPS> &stations);
 
 // Writes a text table that ImporterGPSTexte reads back: a header line, then a "POS " and a "VEL "
 // line per station (codes cut to 4 characters, "." as the decimal mark, CR LF). Stations whose
-// IncVitLatitude is 0 are written but not read back, as the import wants.
+// IncVitLatitude is 0 are written but not read back, as the import wants. A station with a value
+// that is not finite or a position beyond the bounds is left out and counted in `omis`.
 ResultatFichier EcrireGPSTexte(QIODevice &sortie, const std::vector<TStationGPS> &stations);
 
 } // namespace plako

@@ -3,6 +3,7 @@
 #include "dateCatalogue.h"
 #include "enregistrementsBinaires.h"
 #include "ligneTexte.h"
+#include "messagesDonnees.h"
 #include "nombreTexte.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ ResultatFichier EcrireSeismesBinaire(QIODevice &sortie, const std::vector<TSeism
 }
 
 ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
-                                     std::vector<TSeisme> &seismes, bool *enteteTrouve)
+                                     std::vector<TSeisme> &seismes)
 {
     seismes.clear();
     // An export line holds at least the 54 characters of its fields.
@@ -59,10 +60,9 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
             break;
         }
     }
-    if (enteteTrouve)
-        *enteteTrouve = entete;
 
     ResultatFichier r;
+    qint64 lignesDonnees = 0;
     // Events of one day follow each other: the day of the previous line is kept.
     char jourPrecedent[10] = {};
     qint64 joursPrecedents = 0;
@@ -70,6 +70,7 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
         const QByteArrayView ligne = lecteur.LireLigneTexte();
         if (EstFinPre(ligne))
             break;
+        lignesDonnees += !LigneBlanche(ligne);
         std::optional<double> date;
         if (ligne.size() >= 22) {
             std::optional<qint64> jours;
@@ -89,37 +90,44 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
         const auto longitude = ConvertirNombre(Colonnes(ligne, 33, 41), seps);
         const auto profondeur = ConvertirNombre(Colonnes(ligne, 43, 48), seps);
         const auto magnitude = ConvertirNombre(Colonnes(ligne, 50, 54), seps);
-        if (!date || !latitude || !longitude || !profondeur || !magnitude) {
+        if (!date || !latitude || !BornesLatitude.Contient(*latitude) || !longitude
+            || !BornesLongitude.Contient(*longitude) || !profondeur || !BornesProfondeur.Contient(*profondeur)
+            || !magnitude || !BornesMagnitude.Contient(*magnitude)) {
             if (r.lignesIgnorees++ == 0)
                 r.premiereLigneIgnoree = lecteur.NumeroLigne();
             continue;
         }
         if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
-            return ResultatFichier::Echec(
-                QStringLiteral("Ligne %1 : plus de %2 séismes").arg(lecteur.NumeroLigne()).arg(MaxSeismes),
-                lecteur.NumeroLigne());
+            return ResultatFichier::Echec(QStringLiteral("plus de %1 séismes").arg(MaxSeismes), lecteur.NumeroLigne());
         seismes.push_back({*date, static_cast<float>(*latitude), static_cast<float>(*longitude),
                            static_cast<float>(*profondeur), static_cast<float>(*magnitude)});
     }
     if (lecteur.ErreurLecture())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur de lecture : %1").arg(source.errorString()), lecteur.NumeroLigne());
+    // Without its dashed line, or with lines none of which is an event, the file is not an export.
+    if (!entete || (seismes.empty() && lignesDonnees > 0))
+        return ResultatFichier::Echec(TexteFormatSeismesNonReconnu());
     return r;
 }
 
 ResultatFichier EcrireSeismesTexte(QIODevice &sortie, const std::vector<TSeisme> &seismes)
 {
-    auto champ = [](double v, int decimales, int largeur) {
-        return QByteArray::number(v, 'f', decimales).rightJustified(largeur, ' ');
-    };
     QByteArray texte = "Date       Time             Lat       Lon  Depth   Mag\r\n"
                        "------------------------------------------------------\r\n";
+    ResultatFichier r;
     for (const TSeisme &s : seismes) {
         const QDateTime d = DecoderDateHeure(s.DateHeure);
-        texte += d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.00")).toLatin1()
-                             : QByteArray(22, '?');
-        texte += ' ' + champ(s.Latitude, 4, 8) + ' ' + champ(s.Longitude, 4, 9) + ' '
-                 + champ(s.Profondeur, 2, 6) + ' ' + champ(s.Magnitude, 2, 5) + "\r\n";
+        const auto latitude = ChampNombre(s.Latitude, BornesLatitude, 4, 8);
+        const auto longitude = ChampNombre(s.Longitude, BornesLongitude, 4, 9);
+        const auto profondeur = ChampNombre(s.Profondeur, BornesProfondeur, 2, 6);
+        const auto magnitude = ChampNombre(s.Magnitude, BornesMagnitude, 2, 5);
+        if (!d.isValid() || !latitude || !longitude || !profondeur || !magnitude) {
+            ++r.omis;
+            continue;
+        }
+        texte += d.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.00")).toLatin1() + ' ' + *latitude + ' ' + *longitude
+                 + ' ' + *profondeur + ' ' + *magnitude + "\r\n";
         if (texte.size() > (1 << 18)) {
             if (sortie.write(texte) != texte.size())
                 return ResultatFichier::Echec(
@@ -131,7 +139,7 @@ ResultatFichier EcrireSeismesTexte(QIODevice &sortie, const std::vector<TSeisme>
     if (sortie.write(texte) != texte.size())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur d'écriture : %1").arg(sortie.errorString()));
-    return {};
+    return r;
 }
 
 } // namespace plako

@@ -4,10 +4,13 @@
 #include "cp1252.h"
 #include "enregistrementsBinaires.h"
 #include "ligneTexte.h"
+#include "messagesDonnees.h"
 #include "nombreTexte.h"
 
 #include <QByteArray>
 #include <QIODevice>
+
+#include <cmath>
 
 namespace plako {
 
@@ -31,7 +34,7 @@ ResultatFichier EcrireVolcansBinaire(QIODevice &sortie, const std::vector<TVolca
 }
 
 ResultatFichier ImporterVolcansTexte(QIODevice &source, const Separateurs &seps,
-                                     std::vector<TVolcan> &volcans, bool *enteteTrouve)
+                                     std::vector<TVolcan> &volcans)
 {
     volcans.clear();
     LecteurLignes lecteur(source);
@@ -42,26 +45,25 @@ ResultatFichier ImporterVolcansTexte(QIODevice &source, const Separateurs &seps,
             break;
         }
     }
-    if (enteteTrouve)
-        *enteteTrouve = entete;
 
     ResultatFichier r;
+    qint64 lignesDonnees = 0;
     while (entete && !lecteur.Fin()) {
         const QByteArrayView ligne = lecteur.LireLigneTexte();
         if (ligne.size() == 6 && QByteArray(ligne.data(), 6).toUpper() == "</PRE>")
             break;
+        lignesDonnees += !LigneBlanche(ligne);
         const auto latitude = ConvertirNombre(Colonnes(ligne, 63, 69), seps);
         const auto longitude = ConvertirNombre(Colonnes(ligne, 71, 78), seps);
         const auto altitude = ConvertirNombre(Colonnes(ligne, 81, 85), seps);
-        if (!latitude || !longitude || !altitude) {
+        if (!latitude || !BornesLatitude.Contient(*latitude) || !longitude || !BornesLongitude.Contient(*longitude)
+            || !altitude || !BornesAltitudeVolcan.Contient(*altitude)) {
             if (r.lignesIgnorees++ == 0)
                 r.premiereLigneIgnoree = lecteur.NumeroLigne();
             continue;
         }
         if (static_cast<qint64>(volcans.size()) >= MaxVolcans)
-            return ResultatFichier::Echec(
-                QStringLiteral("Ligne %1 : plus de %2 volcans").arg(lecteur.NumeroLigne()).arg(MaxVolcans),
-                lecteur.NumeroLigne());
+            return ResultatFichier::Echec(QStringLiteral("plus de %1 volcans").arg(MaxVolcans), lecteur.NumeroLigne());
         TVolcan v;
         v.Nom = Cp1252VersTexte(Colonnes(ligne, 11, 35));
         v.Latitude = static_cast<float>(*latitude);
@@ -74,6 +76,9 @@ ResultatFichier ImporterVolcansTexte(QIODevice &source, const Separateurs &seps,
     if (lecteur.ErreurLecture())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur de lecture : %1").arg(source.errorString()), lecteur.NumeroLigne());
+    // Without its dashed line, or with lines none of which is a volcano, the file is not an export.
+    if (!entete || (volcans.empty() && lignesDonnees > 0))
+        return ResultatFichier::Echec(TexteFormatVolcansNonReconnu());
     return r;
 }
 
@@ -81,13 +86,22 @@ ResultatFichier EcrireVolcansTexte(QIODevice &sortie, const std::vector<TVolcan>
 {
     static constexpr const char *Datations[10] = {"  ", "D1", "D2", "D3", "D4", "D5",
                                                   "D6", "D7", "U ", "Q "};
-    auto champ = [](double v, int decimales, int largeur) {
-        return QByteArray::number(v, 'f', decimales).rightJustified(largeur, ' ');
-    };
     QByteArray texte = "Number    Name                      Location                   "
                        "Lat     Long      Elev  Type\r\n";
     texte += QByteArray(133, '-') + "\r\n";
+    ResultatFichier r;
     for (const TVolcan &v : volcans) {
+        const auto latitude = ChampNombre(v.Latitude, BornesLatitude, 3, 7);
+        const auto longitude = ChampNombre(v.Longitude, BornesLongitude, 3, 8);
+        // "-10000" does not fit the five columns of the altitude; "-1E4" does, and reads back as
+        // the same unknown altitude.
+        const auto altitude = std::isfinite(v.Altitude) && v.Altitude <= AltitudeInconnue
+            ? std::optional<QByteArray>(" -1E4")
+            : ChampNombre(v.Altitude, BornesAltitudeVolcan, 0, 5);
+        if (!latitude || !longitude || !altitude) {
+            ++r.omis;
+            continue;
+        }
         QByteArray ligne(10, ' ');                                      // 1-10
         // The line reader drops control bytes, so one in a name (the zero character of a
         // 25-character name read from a ".fvo" file) would shift every later column: a blank.
@@ -97,9 +111,9 @@ ResultatFichier EcrireVolcansTexte(QIODevice &sortie, const std::vector<TVolcan>
                 c = ' ';
         ligne += nom;                                                   // 11-35
         ligne += QByteArray(27, ' ');                                   // 36-62
-        ligne += champ(v.Latitude, 3, 7) + ' ';                         // 63-69, 70
-        ligne += champ(v.Longitude, 3, 8) + "  ";                       // 71-78, 79-80
-        ligne += champ(v.Altitude, 0, 5) + ' ';                         // 81-85, 86
+        ligne += *latitude + ' ';                                       // 63-69, 70
+        ligne += *longitude + "  ";                                     // 71-78, 79-80
+        ligne += *altitude + ' ';                                       // 81-85, 86
         ligne += MotsTypeVolcan(v.TypeVolcan).toByteArray().leftJustified(20, ' ');  // 87-106
         ligne += QByteArray(25, ' ');                                   // 107-131
         ligne += Datations[v.Activite <= 9 ? v.Activite : 0];          // 132-133
@@ -109,7 +123,7 @@ ResultatFichier EcrireVolcansTexte(QIODevice &sortie, const std::vector<TVolcan>
     if (sortie.write(texte) != texte.size())
         return ResultatFichier::Echec(
             QStringLiteral("Erreur d'écriture : %1").arg(sortie.errorString()));
-    return {};
+    return r;
 }
 
 } // namespace plako

@@ -17,13 +17,16 @@ ResultatFichier EcrireVolcansBinaire(QIODevice &sortie, const std::vector<TVolca
 
 // Reads a text export into `volcans` (emptied first). Columns 11-35 name, 63-69 latitude, 71-78
 // longitude, 81-85 altitude, 87-106 type words, 132-133 dating code; a line whose latitude,
-// longitude or altitude cannot be read is skipped (counted in the result).
+// longitude or altitude cannot be read, or lies beyond its bounds (enregistrements.h), is skipped
+// (counted in the result). Fails on a read error, on a catalogue beyond MaxVolcans, and on a file
+// that is not an export: no dashed line, or lines after it of which not one is a volcano (blank
+// lines aside). An export without any volcano line is an empty catalogue.
 ResultatFichier ImporterVolcansTexte(QIODevice &source, const Separateurs &seps,
-                                     std::vector<TVolcan> &volcans, bool *enteteTrouve = nullptr);
+                                     std::vector<TVolcan> &volcans);
 
-// Writes the text export that ImporterVolcansTexte reads (3 decimals of a degree, whole metres;
-// a volcano whose values do not fit their columns, an unknown altitude of -10000 among them,
-// cannot be read back).
+// Writes the text export that ImporterVolcansTexte reads (3 decimals of a degree, whole metres,
+// an unknown altitude as -1E4). A volcano whose values cannot stand in their columns within the
+// import's bounds is left out and counted in `omis`.
 ResultatFichier EcrireVolcansTexte(QIODevice &sortie, const std::vector<TVolcan> &volcans);
 
 } // namespace plako

@@ -1,10 +1,13 @@
 #pragma once
-// The line reader of every text import. Bytes up to a LF (not kept) make a line; bytes above
-// 0x1F and TAB are kept, every other control byte (CR included) is dropped; a line holds at most
-// 250 characters, so a longer one comes back in pieces. The end state is set as soon as the last
-// byte of the source has been taken, so the caller still processes the line it got then: a last
-// line without a line end is not lost.
+// The line readers of the text files. A LF, a CR, or a CR followed by a LF ends a line, so files
+// written on any system read the same.
+//
+// LecteurLignes, the reader of every catalogue import: bytes above 0x1F and TAB are kept, every
+// other control byte is dropped; a line holds at most 250 characters, so a longer one comes back
+// in pieces. The end state is set as soon as the last byte of the source has been taken, so the
+// caller still processes the line it got then: a last line without a line end is not lost.
 #include <QByteArrayView>
+#include <QList>
 
 #include <memory>
 
@@ -33,6 +36,8 @@ public:
 
 private:
     bool Remplir();
+    // Moves n bytes on; refills the buffer when it is used up, or sets the end state.
+    void Avancer(qsizetype n);
 
     QIODevice &m_source;
     std::unique_ptr<char[]> m_tampon;
@@ -42,7 +47,14 @@ private:
     bool m_fin = false;
     bool m_erreur = false;
     qint64 m_numeroLigne = 0;
-    qint64 m_lignesFinies = 0;   // LF bytes taken so far
+    qint64 m_lignesFinies = 0;   // line ends taken so far
 };
+
+// A line of blanks (spaces and TABs) only, or an empty one.
+bool LigneBlanche(QByteArrayView ligne);
+
+// The lines of a text held in memory, without their line ends; a last line without a line end
+// counts, and a text ending with a line end has no empty line after it. Views into `texte`.
+QList<QByteArrayView> DecouperLignes(QByteArrayView texte);
 
 } // namespace plako

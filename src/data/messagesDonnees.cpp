@@ -1,5 +1,7 @@
 #include "messagesDonnees.h"
 
+#include "cp1252.h"
+
 #include <QStringList>
 
 namespace plako {
@@ -10,6 +12,85 @@ QString TexteFichierNonTrouve(const QString &nomComplet)
 }
 
 QString TexteAucunVolcan() { return QStringLiteral("Aucun volcan trouvé."); }
+
+QString TexteFormatGPSNonReconnu()
+{
+    return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les stations GPS se lisent "
+                          "dans un fichier binaire « .gps » ou dans une table texte (une ligne d'en-tête "
+                          "contenant « LAT », puis des lignes « POS » et « VEL » de six nombres).");
+}
+
+QString TexteFormatSeismesNonReconnu()
+{
+    return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les séismes se lisent dans "
+                          "un fichier binaire « .fse » ou dans un export texte du catalogue (une ligne de "
+                          "neuf tirets, puis un séisme par ligne : date et heure en colonnes 1-22, "
+                          "latitude 24-31, longitude 33-41, profondeur 43-48, magnitude 50-54).");
+}
+
+QString TexteFormatVolcansNonReconnu()
+{
+    return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les volcans se lisent dans "
+                          "un fichier binaire « .fvo » ou dans un export texte du catalogue (une ligne de "
+                          "neuf tirets, puis un volcan par ligne : nom en colonnes 11-35, latitude 63-69, "
+                          "longitude 71-78, altitude 81-85).");
+}
+
+namespace {
+
+bool AEchapper(char32_t c)
+{
+    if (c == 0xFFFD)
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString CiterEntree(QStringView texte)
+{
+    QString citation;
+    for (qsizetype i = 0; i < texte.size();) {
+        char32_t c = texte[i].unicode();
+        qsizetype n = 1;
+        if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texte[i], texte[i + 1]);
+            n = 2;
+        }
+        QString morceau;
+        if (AEchapper(c)) {
+            const QString hexa = QString::number(uint(c), 16).toUpper();
+            morceau = c < 0x100 ? QStringLiteral("\\x") + hexa.rightJustified(2, u'0')
+                                : QStringLiteral("\\u{") + hexa.rightJustified(4, u'0') + u'}';
+        } else if (c == u'\\') {
+            morceau = QStringLiteral("\\\\");
+        } else {
+            morceau = texte.sliced(i, n).toString();
+        }
+        if (citation.size() + morceau.size() > LongueurCitation)
+            return citation + QChar(0x2026);
+        citation += morceau;
+        i += n;
+    }
+    return citation;
+}
+
+QString CiterEntree(QByteArrayView octets)
+{
+    // Every byte gives at least one character: one more byte than the quotation holds is enough
+    // to know that it is cut.
+    return CiterEntree(Cp1252VersTexte(octets.first(std::min(octets.size(), LongueurCitation + 1))));
+}
 
 QString TexteChargerGPS() { return QStringLiteral("Charger un fichier GPS"); }
 QString TexteEnregistrerGPS() { return QStringLiteral("Enregistrer les vecteurs affichés comme données GPS"); }

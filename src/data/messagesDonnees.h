@@ -1,12 +1,28 @@
 #pragma once
 // The French texts of the catalogue commands, dialogs and readouts.
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace plako {
 
 // "Fichier " + full name + " non trouvé": any failure of "Charger un fichier GPS".
 QString TexteFichierNonTrouve(const QString &nomComplet);
 QString TexteAucunVolcan();   // "Aucun volcan trouvé."
+
+// A file of which no line could be read, named with the formats that the loader reads.
+QString TexteFormatGPSNonReconnu();
+QString TexteFormatSeismesNonReconnu();
+QString TexteFormatVolcansNonReconnu();
+
+// Input quoted in a message: at most LongueurCitation characters of it, followed by "…" when it
+// goes on. Control and format characters, line and paragraph separators, unassigned code points,
+// lone surrogates and the replacement character of undecodable bytes are written \xNN (below
+// U+0100) or \u{NNNN}; a backslash is doubled, so an escape cannot be mistaken for input.
+inline constexpr qsizetype LongueurCitation = 80;
+QString CiterEntree(QStringView texte);
+// The same on cp1252 bytes: the five bytes that cp1252 leaves undefined come out as \xNN.
+QString CiterEntree(QByteArrayView octets);
 
 // Menu commands.
 QString TexteChargerGPS();          // "Charger un fichier GPS"

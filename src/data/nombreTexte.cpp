@@ -135,6 +135,18 @@ std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &s
     return negatif ? -valeur : valeur;
 }
 
+std::optional<QByteArray> ChampNombre(double valeur, const BornesValeur &bornes, int decimales, int largeur)
+{
+    if (!bornes.Contient(valeur))
+        return std::nullopt;
+    for (int d = decimales; d >= 0; --d) {
+        const QByteArray texte = QByteArray::number(valeur, 'f', d);
+        if (texte.size() <= largeur)
+            return texte.rightJustified(largeur, ' ');
+    }
+    return std::nullopt;
+}
+
 QByteArrayView Colonnes(QByteArrayView ligne, qsizetype premiere, qsizetype derniere)
 {
     const qsizetype debut = premiere - 1;

@@ -6,8 +6,10 @@
 // with at least one digit before or after the mark. Blanks are spaces only: a TAB, a second
 // decimal mark, a thousands separator, "INF" or "NAN" make the conversion fail, and so does a
 // value beyond the range of a double.
+#include "enregistrements.h"
 #include "parametres.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <optional>
@@ -15,6 +17,11 @@
 namespace plako {
 
 std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps);
+
+// A value of a fixed-column text file: `decimales` decimals, fewer when the column is too narrow
+// for them, right-aligned in `largeur` characters, "." as the decimal mark. Nothing for a value
+// outside `bornes` (NaN and infinities included) or one that does not fit even without decimals.
+std::optional<QByteArray> ChampNombre(double valeur, const BornesValeur &bornes, int decimales, int largeur);
 
 // Columns `premiere` to `derniere` (from 1, inclusive) of a line; fewer characters, or none, when
 // the line is shorter.

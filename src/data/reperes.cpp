@@ -2,6 +2,8 @@
 
 #include "cp1252.h"
 #include "format.h"
+#include "ligneTexte.h"
+#include "messagesDonnees.h"
 #include "nombreTexte.h"
 
 #include <QFile>
@@ -97,8 +99,7 @@ namespace {
 
 QString ErreurEntier(QByteArrayView texte)
 {
-    return QStringLiteral("'%1' n'est pas une valeur entière correcte")
-        .arg(Cp1252VersTexte(texte));
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(CiterEntree(texte));
 }
 
 // A whole number in decimal: spaces around, an optional sign, digits, nothing else.
@@ -144,26 +145,6 @@ std::optional<QByteArray> LireTout(QIODevice &fichier, qint64 limite)
             return std::nullopt;
     }
     return tout;
-}
-
-// Lines ended by LF, a CR before it dropped; a last line without LF counts.
-QList<QByteArrayView> DecouperLignes(const QByteArray &tout)
-{
-    QList<QByteArrayView> lignes;
-    const QByteArrayView vue(tout);
-    qsizetype debut = 0;
-    while (debut < vue.size()) {
-        qsizetype fin = vue.indexOf('\n', debut);
-        const qsizetype suite = fin < 0 ? vue.size() : fin + 1;
-        if (fin < 0)
-            fin = vue.size();
-        qsizetype finTexte = fin;
-        if (finTexte > debut && vue[finTexte - 1] == '\r')
-            --finTexte;
-        lignes.append(vue.sliced(debut, finTexte - debut));
-        debut = suite;
-    }
-    return lignes;
 }
 
 QByteArray LigneFichier(const QString &texte)

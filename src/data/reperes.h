@@ -73,7 +73,7 @@ struct TableReperes {
 
 // Reads a ".pkm" landmark file: columns, rows (header included), the cells row by row, "R" when
 // the points are joined, "GC" when by great circles (a missing line reads as empty). Lines end
-// with CR LF or LF; text is cp1252. On success the cells, Relier and GC of `table` are replaced
+// with CR LF, LF or CR; text is cp1252. On success the cells, Relier and GC of `table` are replaced
 // (Ajouter is left as it is) and the text returned is empty; on failure `table` is untouched and
 // the French text of the error is returned.
 QString LireFichierReperes(QIODevice &fichier, TableReperes &table);

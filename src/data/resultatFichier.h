@@ -10,6 +10,7 @@ struct ResultatFichier {
     qint64 ligne = 0;            // text files: physical line (from 1) where the import stopped
     qint64 lignesIgnorees = 0;   // text files: data lines skipped as unreadable
     qint64 premiereLigneIgnoree = 0;
+    qint64 omis = 0;             // text writers: records left out, a value of theirs not fitting its column
 
     explicit operator bool() const { return ok; }
 

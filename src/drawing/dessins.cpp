@@ -22,13 +22,11 @@ namespace {
 
 const double Pi = std::acos(-1.0);
 
-// Mapped coordinates beyond this many pixels make the object fail instead of looping for minutes.
-constexpr double LimitePixels = 16777216.0;
-
+// Mapped coordinates that the primitives would refuse make the object fail.
 int VersPixel(double v)
 {
     const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || std::abs(r) > LimitePixels)
+    if (!DansLimites(r))
         throw std::range_error("coordonnée hors limites");
     return static_cast<int>(r);
 }
@@ -122,6 +120,8 @@ void TDessin::CopierDessin(const TDessin *source)
 
 bool TDessin::Dessiner(Bitmap32 &cible, int origineX, int origineY, double echelle)
 {
+    if (!EpaisseurValide(Epaisseur))
+        return false;
     try {
         const auto px = [&](float v) { return VersPixel(v * echelle + origineX); };
         const auto py = [&](float v) { return VersPixel(v * echelle + origineY); };
@@ -182,6 +182,8 @@ bool TDessin::Dessiner(Bitmap32 &cible, int origineX, int origineY, double echel
 void TracerMainLevee(Bitmap32 &cible, const TPolygone32 &trace, int x1, int y1, int x2, int y2, int w,
                      TColor32 c, Bitmap32 &tuile)
 {
+    if (!DansLimites(x1, y1, x2, y2) || !EpaisseurValide(w))
+        return;
     const QPainterPath chemin = Chemin(trace);
     if (w == 0) {
         const QRectF zone = chemin.boundingRect().adjusted(-3, -3, 3, 3);
@@ -222,7 +224,7 @@ TBrasFleche BrasFleche(int x1, int y1, int x2, int y2, int w, bool premierPoint)
 
 void TracerLigne(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets, int fleche)
 {
-    if (x1 == x2 && y1 == y2)
+    if ((x1 == x2 && y1 == y2) || !DansLimites(x1, y1, x2, y2) || !EpaisseurValide(w))
         return;
     const double pas = tirets ? 0.5 / (w + 1) : 0.0;
     const double dxl = x2 - x1;
@@ -254,6 +256,8 @@ void TracerLigne(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor3
 void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets,
                      int remplissage)
 {
+    if (!DansLimites(x1, y1, x2, y2) || !EpaisseurValide(w))
+        return;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -306,6 +310,8 @@ void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TCo
 
 void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, bool tirets, int remplissage)
 {
+    if (!DansLimites(cx, cy, r) || !EpaisseurValide(w))
+        return;
     const long long n = 7LL * (static_cast<long long>(r) + w);
     const long long u = 4LL * (w + 1);
     const TColor32 trou = CouleurTrou(c);

@@ -71,12 +71,13 @@ public:
     void CopierDessin(const TDessin *source);
 
     // Draws the object into cible with pixel = round(unit x echelle + origine). Returns false when
-    // the drawing failed (the owner goes on with its next object); nothing is ever written outside
-    // cible.
+    // the drawing failed, among others for a mapped coordinate or a pen width that the primitives
+    // refuse (the owner goes on with its next object); nothing is ever written outside cible.
     bool Dessiner(Bitmap32 &cible, int origineX, int origineY, double echelle);
 };
 
-// The pixel rules of each kind, in pixels. w is the pen width, c the colour.
+// The pixel rules of each kind, in pixels. w is the pen width, c the colour. Coordinates and widths
+// beyond the limits of primitives.h draw nothing.
 void TracerLigne(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets, int fleche);
 void TracerRectangle(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor32 c, bool tirets,
                      int remplissage);

@@ -20,7 +20,7 @@ TColor32 AvecAlpha(TColor32 c, double facteur)
 
 void RunHorizontal(Bitmap32 &bitmap, int x1, int x2, int y, TColor32 c)
 {
-    if (y < 0 || y >= bitmap.Hauteur())
+    if (!DansLimites(x1, x2, y) || y < 0 || y >= bitmap.Hauteur())
         return;
     if (x1 > x2)
         std::swap(x1, x2);
@@ -35,7 +35,7 @@ void RunHorizontal(Bitmap32 &bitmap, int x1, int x2, int y, TColor32 c)
 
 void RunVertical(Bitmap32 &bitmap, int x, int y1, int y2, TColor32 c)
 {
-    if (x < 0 || x >= bitmap.Largeur())
+    if (!DansLimites(x, y1, y2) || x < 0 || x >= bitmap.Largeur())
         return;
     if (y1 > y2)
         std::swap(y1, y2);
@@ -85,7 +85,7 @@ double PoidsPointille(double p)
 void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColor32 c,
              bool dernierPixel, double pasPointille)
 {
-    if (bitmap.Vide())
+    if (bitmap.Vide() || !DansLimites(x1, y1, x2, y2) || !std::isfinite(pasPointille))
         return;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
@@ -140,6 +140,8 @@ void LigneAA(Bitmap32 &bitmap, double x1, double y1, double x2, double y2, TColo
 
 void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y)
 {
+    if (!DansLimites(x, y))
+        return;
     const QRect zone = QRect(x, y, source.Largeur(), source.Hauteur()) & bitmap.Rect();
     if (zone.isEmpty())
         return;
@@ -155,8 +157,7 @@ void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y)
 void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antialiase,
                    const std::function<void(QPainter &)> &peindre)
 {
-    if (!zone.isValid() || !std::isfinite(zone.left()) || !std::isfinite(zone.top())
-        || !std::isfinite(zone.right()) || !std::isfinite(zone.bottom()))
+    if (!zone.isValid() || !DansLimites(zone.left(), zone.top(), zone.right(), zone.bottom()))
         return;
     const QRectF bornes = zone.intersected(QRectF(bitmap.Rect()).adjusted(-2, -2, 2, 2));
     if (bornes.isEmpty())
@@ -197,6 +198,8 @@ void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antial
 void DessinerPastille(Bitmap32 &tuile, int w, TColor32 c)
 {
     tuile.Redimensionner(TaillePastille, TaillePastille, BlancTransparent);
+    if (!EpaisseurValide(w))
+        return;
     const int m = CentrePastille;
     PointAA(tuile, m, m, c);
     const double pi = std::acos(-1.0);

@@ -8,11 +8,25 @@
 
 #include <QRectF>
 
+#include <cmath>
 #include <functional>
 
 class QPainter;
 
 namespace plako {
+
+// Every primitive refuses, drawing nothing, a coordinate that is not finite or lies beyond
+// ±LimitePixels (no bitmap comes near that size; INT_MIN and the like are damage), and a pen width
+// outside 0..EpaisseurMax: no loop runs over a range such values would give.
+inline constexpr double LimitePixels = 1e6;
+inline constexpr int EpaisseurMax = 11;
+template <typename... T>
+bool DansLimites(T... coordonnees)
+{
+    return ((std::isfinite(static_cast<double>(coordonnees))
+             && std::fabs(static_cast<double>(coordonnees)) <= LimitePixels) && ...);
+}
+inline bool EpaisseurValide(int w) { return w >= 0 && w <= EpaisseurMax; }
 
 // Direct access to the pixels of a bitmap for the inner loops: the scan lines are reached once,
 // not through a detaching call per pixel. Valid while the bitmap keeps its size and is not copied.
@@ -84,7 +98,8 @@ void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antial
                    const std::function<void(QPainter &)> &peindre);
 
 // The disc tile of stroke ends: a 25 x 25 tile, centred on its pixel (13, 13), holding a disc of
-// radius w in colour c over transparent white.
+// radius w in colour c over transparent white (nothing but the transparent white for a width
+// outside 0..EpaisseurMax).
 constexpr int TaillePastille = 25;
 constexpr int CentrePastille = 13;
 void DessinerPastille(Bitmap32 &tuile, int w, TColor32 c);

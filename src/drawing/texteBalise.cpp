@@ -246,7 +246,7 @@ void DessinerTexteBalise(bool dimensionner, int x, int y, Bitmap32 &cible, const
     const TMiseEnPageTexte mp = MiseEnPage(lignes, fonte, alignement, dimensionner, ctx);
     if (dimensionner)
         cible.Redimensionner(mp.LargeurBloc, mp.HauteurBloc, couleurFond);
-    if (mp.Morceaux.empty() || cible.Vide())
+    if (mp.Morceaux.empty() || cible.Vide() || !DansLimites(x, y))
         return;
     // The cells of all pieces, widened by one em for italic overhangs and glyphs beyond their cell.
     QRect zone;

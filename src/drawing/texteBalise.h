@@ -81,6 +81,7 @@ TMiseEnPageTexte MettreEnPageTexte(const QStringList &lignes, const TFonte &font
 // Draws the block into cible with its top-left corner at (x, y), blending the text in couleur
 // (alpha included). With dimensionner, cible first becomes (M + 8) x (h x n + 4) filled with
 // couleurFond; otherwise only the text's pixels change.
+// Nothing is drawn at an (x, y) beyond the limits of primitives.h.
 void DessinerTexteBalise(bool dimensionner, int x, int y, Bitmap32 &cible, const QStringList &lignes,
                          TColor32 couleur, TColor32 couleurFond, int alignement, const TFonte &fonte);
 

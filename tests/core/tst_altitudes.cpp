@@ -23,15 +23,24 @@ QByteArray Cellules(std::initializer_list<int> valeurs)
     return octets;
 }
 
+constexpr int Lignes = 1081;
+constexpr int Colonnes = 2161;
+constexpr qsizetype OctetsGrille = qsizetype(Lignes) * Colonnes * 2;
+
+// A whole grid file: the given cells first, zeros after them.
+QByteArray Grille(std::initializer_list<int> premieres)
+{
+    QByteArray octets = Cellules(premieres);
+    octets.append(QByteArray(OctetsGrille - octets.size(), '\0'));
+    return octets;
+}
+
 std::optional<GrilleAltitudes::Extremes> LireOctets(GrilleAltitudes &grille, QByteArray octets)
 {
     QBuffer tampon(&octets);
     tampon.open(QIODevice::ReadOnly);
     return grille.Lire(tampon);
 }
-
-constexpr int Lignes = 1081;
-constexpr int Colonnes = 2161;
 
 // A value that differs from one cell to its neighbours, from -19980 at (-540, -1080) to 19980 at (540, 1080).
 qint16 Motif(int ligne, int colonne)
@@ -47,6 +56,7 @@ class TstAltitudes : public QObject {
 private slots:
     void grilleComplete();
     void premieresCellules();
+    void fichierCourt_data();
     void fichierCourt();
     void extremes_data();
     void extremes();
@@ -86,7 +96,7 @@ void TstAltitudes::grilleComplete()
 void TstAltitudes::premieresCellules()
 {
     // 1234 = 0x04D2 and -1000 = 0xFC18, low byte first whatever the machine.
-    const QByteArray octets = QByteArray("\xD2\x04\x18\xFC", 4);
+    const QByteArray octets = QByteArray("\xD2\x04\x18\xFC", 4) + QByteArray(OctetsGrille - 4, '\0');
     GrilleAltitudes grille;
     const auto ext = LireOctets(grille, octets);
     QVERIFY(ext.has_value());
@@ -98,30 +108,34 @@ void TstAltitudes::premieresCellules()
     QCOMPARE(ext->maxi, 1234);
 }
 
+void TstAltitudes::fichierCourt_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+
+    QByteArray rangee;
+    for (int k = 1; k <= Colonnes; ++k)
+        rangee += Cellules({k});
+    QTest::newRow("vide") << QByteArray();
+    // One whole row of 1..2161, one more cell, and half a cell.
+    QTest::newRow("une rangée et demie cellule") << rangee + Cellules({-7}) + '\x55';
+    QTest::newRow("moitié de la grille") << Grille({-5, 9000}).left(OctetsGrille / 2);
+    QTest::newRow("un octet de moins") << Grille({-5, 9000}).chopped(1);
+}
+
 void TstAltitudes::fichierCourt()
 {
+    // A truncated grid is not loaded at all: no extremes, and every cell keeps its value.
+    QFETCH(QByteArray, octets);
     GrilleAltitudes grille;
-    grille.Definir(540, 1080, 11);
-    grille.Definir(539, -1080, 22);
+    grille.Definir(540, -1080, 11);
     grille.Definir(539, -1079, 33);
     grille.Definir(0, 0, 44);
 
-    // One whole row of 1..2161, one more cell, and half a cell.
-    QByteArray octets;
-    for (int k = 1; k <= Colonnes; ++k)
-        octets += Cellules({k});
-    octets += Cellules({-7});
-    octets += '\x55';
-
-    const auto ext = LireOctets(grille, octets);
-    QVERIFY(ext.has_value());
-    QCOMPARE(grille.Altitude(540, -1080), std::optional<int>(1));
-    QCOMPARE(grille.Altitude(540, 1080), std::optional<int>(2161));   // last cell of the first row
-    QCOMPARE(grille.Altitude(539, -1080), std::optional<int>(-7));
-    QCOMPARE(grille.Altitude(539, -1079), std::optional<int>(33));    // the half cell is not stored
+    QVERIFY(!LireOctets(grille, octets).has_value());
+    QCOMPARE(grille.Altitude(540, -1080), std::optional<int>(11));
+    QCOMPARE(grille.Altitude(540, -1079), std::optional<int>(0));
+    QCOMPARE(grille.Altitude(539, -1079), std::optional<int>(33));
     QCOMPARE(grille.Altitude(0, 0), std::optional<int>(44));
-    QCOMPARE(ext->mini, -7);
-    QCOMPARE(ext->maxi, 2161);
 }
 
 void TstAltitudes::extremes_data()
@@ -130,10 +144,12 @@ void TstAltitudes::extremes_data()
     QTest::addColumn<int>("mini");
     QTest::addColumn<int>("maxi");
 
-    QTest::newRow("tout sous la mer") << Cellules({-5, -4000, -1, -32768}) << -32768 << 0;
-    QTest::newRow("tout au-dessus") << Cellules({5, 8848, 1, 32767}) << 0 << 32767;
-    QTest::newRow("mêlé") << Cellules({-10, 0, 3000, -2}) << -10 << 3000;
-    QTest::newRow("vide") << QByteArray() << 0 << 0;
+    QTest::newRow("tout sous la mer") << Grille({-5, -4000, -1, -32768}) << -32768 << 0;
+    QTest::newRow("tout au-dessus") << Grille({5, 8848, 1, 32767}) << 0 << 32767;
+    QTest::newRow("mêlé") << Grille({-10, 0, 3000, -2}) << -10 << 3000;
+    QTest::newRow("tout à zéro") << Grille({}) << 0 << 0;
+    // Bytes after the last cell are not read.
+    QTest::newRow("octets en trop") << Grille({-10, 3000}) + Cellules({-20000, 20000}) << -10 << 3000;
 }
 
 void TstAltitudes::extremes()
@@ -181,7 +197,7 @@ void TstAltitudes::lireFichier()
 
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
-    fichier.write(Cellules({-321, 654}));
+    fichier.write(Grille({-321, 654}));
     fichier.close();
 
     const auto ext = grille.LireFichier(chemin);

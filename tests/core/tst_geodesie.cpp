@@ -20,6 +20,10 @@ private slots:
     void distanceDemiKilometre();
     void planGrandCercle_data();
     void planGrandCercle();
+    void cerclesParticuliers_data();
+    void cerclesParticuliers();
+    void cercleCalculeALaMain_data();
+    void cercleCalculeALaMain();
     void mailles();
 };
 
@@ -142,6 +146,7 @@ void TstGeodesie::planGrandCercle()
 
     const PlanCercle plan = PlanGrandCercle(lat1, long1, lat2, long2);
     QVERIFY(std::isfinite(plan.M) && std::isfinite(plan.N));
+    QVERIFY(!plan.meridien);
 
     struct Vecteur {
         long double x, y, z;
@@ -167,6 +172,91 @@ void TstGeodesie::planGrandCercle()
         QVERIFY2(std::fabs(LatitudeSurCercle(plan, lon) - lat) < 1e-7,
                  qPrintable(QStringLiteral("%1 au lieu de %2").arg(LatitudeSurCercle(plan, lon)).arg(lat)));
     }
+}
+
+void TstGeodesie::cerclesParticuliers_data()
+{
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("long1");
+    QTest::addColumn<double>("lat2");
+    QTest::addColumn<double>("long2");
+    QTest::addColumn<bool>("meridien");
+
+    QTest::newRow("A(45, 0), B(-30, 180)") << 45.0 << 0.0 << -30.0 << 180.0 << true;
+    QTest::newRow("C(20, 90), D(-20, -90)") << 20.0 << 90.0 << -20.0 << -90.0 << true;
+    QTest::newRow("même point") << 35.0 << 40.0 << 35.0 << 40.0 << true;
+    QTest::newRow("même point sur 90° E") << 20.0 << 90.0 << 20.0 << 90.0 << true;
+    QTest::newRow("antipodes") << 35.0 << 40.0 << -35.0 << -140.0 << true;
+    QTest::newRow("antipodes sur l'équateur") << 0.0 << 90.0 << 0.0 << -90.0 << true;
+    QTest::newRow("pôle nord") << 90.0 << 0.0 << 30.0 << 45.0 << true;
+    QTest::newRow("pôle sud en second") << -10.0 << -120.0 << -90.0 << 0.0 << true;
+    QTest::newRow("les deux pôles") << 90.0 << 0.0 << -90.0 << 0.0 << true;
+    QTest::newRow("méridien 0") << 10.0 << 0.0 << 50.0 << 0.0 << true;
+    QTest::newRow("méridien 90° O") << -60.0 << -90.0 << 10.0 << -90.0 << true;
+    QTest::newRow("méridien 180° par 180 et -180") << 10.0 << 180.0 << -40.0 << -180.0 << true;
+    QTest::newRow("méridien 30° E") << 10.0 << 30.0 << 50.0 << 30.0 << true;
+    QTest::newRow("équateur, 0 et 90") << 0.0 << 0.0 << 0.0 << 90.0 << false;
+    QTest::newRow("méridiens 0 et 90") << 30.0 << 0.0 << 20.0 << 90.0 << false;
+    QTest::newRow("méridiens 90° O et 180") << 10.0 << -90.0 << 20.0 << 180.0 << false;
+    QTest::newRow("méridiens 180 et 90° E") << -45.0 << 180.0 << 45.0 << 90.0 << false;
+}
+
+void TstGeodesie::cerclesParticuliers()
+{
+    QFETCH(double, lat1);
+    QFETCH(double, long1);
+    QFETCH(double, lat2);
+    QFETCH(double, long2);
+    QFETCH(bool, meridien);
+
+    const PlanCercle plan = PlanGrandCercle(lat1, long1, lat2, long2);
+    QVERIFY(std::isfinite(plan.M) && std::isfinite(plan.N));
+    QCOMPARE(plan.meridien, meridien);
+
+    // Both points lie in the plane K z + M y + N x = 0 (K = 0 for a meridian), measured with
+    // unit vectors computed here in long double.
+    const long double rad = 3.14159265358979323846264338327950288L / 180.0L;
+    const long double K = plan.meridien ? 0.0L : 1.0L;
+    const long double norme = std::sqrt(K * K + (long double)plan.M * plan.M + (long double)plan.N * plan.N);
+    QVERIFY(norme > 0.5L);
+    for (const auto &[lat, lon] : {std::pair(lat1, long1), std::pair(lat2, long2)}) {
+        const long double x = std::cos(lat * rad) * std::cos(lon * rad);
+        const long double y = std::cos(lat * rad) * std::sin(lon * rad);
+        const long double z = std::sin(lat * rad);
+        const double ecart = static_cast<double>((K * z + plan.M * y + plan.N * x) / norme);
+        QVERIFY2(std::fabs(ecart) < 1e-12, qPrintable(QStringLiteral("(%1, %2) : %3").arg(lat).arg(lon).arg(ecart)));
+        if (!plan.meridien)
+            QVERIFY(std::fabs(LatitudeSurCercle(plan, lon) - lat) < 1e-9);
+    }
+    // Every latitude along the circle is a latitude.
+    for (double lon = -360.0; lon <= 360.0; lon += 0.25) {
+        const double lat = LatitudeSurCercle(plan, lon);
+        QVERIFY2(std::isfinite(lat) && std::fabs(lat) <= 90.0, qPrintable(QStringLiteral("%1 à %2").arg(lat).arg(lon)));
+    }
+}
+
+void TstGeodesie::cercleCalculeALaMain_data()
+{
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<double>("latitude");
+
+    // Through (0, 0) and (45, 90) the circle is the plane z = y: tan(latitude) = sin(longitude).
+    QTest::newRow("0") << 0.0 << 0.0;
+    QTest::newRow("30") << 30.0 << 26.565051177077990;   // atan(1/2)
+    QTest::newRow("90") << 90.0 << 45.0;
+    QTest::newRow("-90") << -90.0 << -45.0;
+    QTest::newRow("150") << 150.0 << 26.565051177077990;
+    QTest::newRow("-30") << -30.0 << -26.565051177077990;
+}
+
+void TstGeodesie::cercleCalculeALaMain()
+{
+    QFETCH(double, longitude);
+    QFETCH(double, latitude);
+
+    const PlanCercle plan = PlanGrandCercle(0.0, 0.0, 45.0, 90.0);
+    QVERIFY(!plan.meridien);
+    QVERIFY(std::fabs(LatitudeSurCercle(plan, longitude) - latitude) < 1e-12);
 }
 
 void TstGeodesie::mailles()

@@ -18,6 +18,8 @@ private slots:
     void fichierComplet_data();
     void fichierComplet();
     void fichierCourt();
+    void ligneTropLongue_data();
+    void ligneTropLongue();
     void fichierAbsent_data();
     void fichierAbsent();
     void lignesLuesTelles();
@@ -98,6 +100,7 @@ void TstParametres::fichierComplet_data()
     QTest::addColumn<QByteArray>("contenu");
     QTest::newRow("CR LF") << Fichier("\r\n");
     QTest::newRow("LF") << Fichier("\n");
+    QTest::newRow("CR seul") << Fichier("\r");
     QTest::newRow("sans fin de la dernière ligne") << Fichier("\r\n").chopped(2);
 }
 
@@ -143,6 +146,101 @@ void TstParametres::fichierCourt()
     QCOMPARE(p.resolutionMinutes, 0);
     QCOMPARE(p.unitesParDegre, 0);
     QCOMPARE(p.pasKm, 0.0);
+}
+
+namespace {
+
+// A settings file whose line 5 is `longueur` bytes of 'x', made up as it is read: the test holds
+// none of it, so a reader that holds the line is the only one to need the memory.
+class ConfigLigneLongue : public QIODevice {
+public:
+    ConfigLigneLongue(qint64 ligne, qint64 longueur, QByteArray fin)
+        : m_debut(QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\netopo10.bil\r\n9\r\n")),
+          m_longueur(longueur), m_fin(std::move(fin))
+    {
+        // The first `ligne - 1` lines, then the long one in place of line `ligne`.
+        qsizetype coupure = 0;
+        for (qint64 i = 1; i < ligne; ++i)
+            coupure = m_debut.indexOf('\n', coupure) + 1;
+        m_fin = m_fin + m_debut.mid(m_debut.indexOf('\n', coupure) + 1);
+        m_debut.truncate(coupure);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override
+    {
+        qint64 n = 0;
+        const auto copier = [&](const char *source, qint64 debut, qint64 taille) {
+            const qint64 k = std::clamp<qint64>(std::min(taille - (m_position - debut), maxlen - n), 0, taille);
+            if (m_position < debut || k <= 0)
+                return;
+            if (source)
+                memcpy(data + n, source + (m_position - debut), size_t(k));
+            else
+                memset(data + n, 'x', size_t(k));
+            n += k;
+            m_position += k;
+        };
+        copier(m_debut.constData(), 0, m_debut.size());
+        copier(nullptr, m_debut.size(), m_longueur);
+        copier(m_fin.constData(), m_debut.size() + m_longueur, m_fin.size());
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_debut;
+    qint64 m_longueur;
+    QByteArray m_fin;
+    qint64 m_position = 0;
+};
+
+} // namespace
+
+void TstParametres::ligneTropLongue_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<qint64>("longueur");
+    QTest::addColumn<QByteArray>("fin");   // line end of the long line
+    QTest::addColumn<bool>("refusee");
+
+    QTest::newRow("4096 octets, gardée") << 5 << qint64(LongueurMaxLigneConfig) << QByteArray("\r\n") << false;
+    QTest::newRow("4097 octets, refusée") << 5 << qint64(LongueurMaxLigneConfig + 1) << QByteArray("\r\n") << true;
+    QTest::newRow("4097 octets et CR seul") << 5 << qint64(LongueurMaxLigneConfig + 1) << QByteArray("\r") << true;
+    QTest::newRow("64 Mo") << 5 << (qint64(64) << 20) << QByteArray("\n") << true;
+    QTest::newRow("ligne 8 refusée") << 8 << qint64(LongueurMaxLigneConfig + 1) << QByteArray("\r\n") << true;
+    QTest::newRow("première ligne refusée") << 1 << qint64(LongueurMaxLigneConfig + 1) << QByteArray("\n") << true;
+}
+
+void TstParametres::ligneTropLongue()
+{
+    QFETCH(int, ligne);
+    QFETCH(qint64, longueur);
+    QFETCH(QByteArray, fin);
+    QFETCH(bool, refusee);
+
+    ConfigLigneLongue config(ligne, longueur, fin);
+    const ParametresDemarrage p = LireParametres(&config, QStringLiteral("/p/"));
+    QVERIFY(p.configLue);
+    const QString *const champs[9] = {&p.fichierFondCouleur, &p.fichierFondNB, &p.fichierFondCouleurPrecis,
+                                      &p.fichierFondNBPrecis, &p.fichierGPS, &p.fichierSeismes,
+                                      &p.fichierVolcans, &p.fichierAltitudes, &p.fichierPopulation};
+    // The long line gives its default; every other line is read as written.
+    const char *const defauts[9] = {"planisphere3600.jpg", "planisphere_nb2.jpg", "planisphere7200.jpg",
+                                    "planispherenb.jpg", "table2.txt", "s.fse", "volcans.fvo", "", "Pop9515.tdp"};
+    const char *const ecrites[9] = {"1", "2", "3", "4", "5", "6", "7", "etopo10.bil", "9"};
+    for (int i = 0; i < 9; ++i) {
+        QString attendu;
+        if (i + 1 == ligne)
+            attendu = refusee ? QString::fromLatin1(defauts[i]) : QString(qsizetype(longueur), u'x');
+        else
+            attendu = QString::fromLatin1(ecrites[i]);
+        if (i != 7)
+            attendu.prepend(QStringLiteral("/p/"));
+        QCOMPARE(*champs[i], attendu);
+    }
 }
 
 void TstParametres::fichierAbsent_data()

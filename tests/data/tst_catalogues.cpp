@@ -67,13 +67,15 @@ private slots:
         QTest::addColumn<QByteArray>("contenu");   // empty: no file at all
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("charge");          // flag afterwards, set to false before
-        QTest::newRow("fichier absent") << QByteArray() << false << false;
+        QTest::addColumn<QString>("message");      // after "<file name>, "
+        QTest::newRow("fichier absent") << QByteArray() << false << false << QString();
         QTest::newRow("nombre illisible en ligne 4")
-            << TableGPS + "P156 POS  38.6 -122.9 1l0 1 1 1\r\n" << false << false;
-        QTest::newRow("sans entete") << QByteArray("ALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 4 5 6\r\n") << true
-                                     << true;
+            << TableGPS + "P156 POS  38.6 -122.9 1l0 1 1 1\r\n" << false << false
+            << QStringLiteral("ligne 4 : nombre illisible");
+        QTest::newRow("sans entete") << QByteArray("ALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 4 5 6\r\n") << false
+                                     << false << TexteFormatGPSNonReconnu();
         QTest::newRow("aucune vitesse utilisable")
-            << QByteArray("Lat \r\nALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 0 5 6\r\n") << true << true;
+            << QByteArray("Lat \r\nALBH POS  1 2 3 4 5 6\r\nALBH VEL  1 2 3 0 5 6\r\n") << true << true << QString();
     }
 
     void gpsEchecsLaissentLeCatalogue()
@@ -81,6 +83,7 @@ private slots:
         QFETCH(QByteArray, contenu);
         QFETCH(bool, ok);
         QFETCH(bool, charge);
+        QFETCH(QString, message);
         const QString nom = m_dossier.filePath(QStringLiteral("autre.txt"));
         QFile::remove(nom);
         if (!contenu.isEmpty())
@@ -94,8 +97,33 @@ private slots:
         QCOMPARE(c.StationsChargees, charge);
         QCOMPARE(c.StationsGPS.size(), std::size_t(3));
         QCOMPARE(c.StationsGPS[2].Code, QStringLiteral("KEEP"));
-        if (!ok && !contenu.isEmpty())
-            QVERIFY2(r.erreur.contains(QStringLiteral("ligne 4")), qPrintable(r.erreur));
+        // The file, then the line once, then the reason.
+        if (!message.isEmpty())
+            QCOMPARE(r.erreur, nom + (message.startsWith(QStringLiteral("ligne")) ? QStringLiteral(", ") : QStringLiteral(" : ")) + message);
+    }
+
+    void seismesEtVolcansFormatNonReconnu()
+    {
+        // A CSV list is no export: the load fails with the formats that it reads, and the catalogue
+        // and its flag stay as they were. Header lines of the ComCat and Smithsonian lists.
+        const QString csv = m_dossier.filePath(QStringLiteral("liste.csv"));
+        Ecrire(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
+                    "Volcano Number,Volcano Name,Country,Primary Volcano Type,Activity Evidence\n");
+        CatalogueSeismes s;
+        s.Seismes.resize(2);
+        s.SeismesCharges = false;
+        ResultatFichier r = s.ChargerFichierSeismes(csv, Seps);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erreur, csv + QStringLiteral(" : ") + TexteFormatSeismesNonReconnu());
+        QCOMPARE(s.Seismes.size(), std::size_t(2));
+        QVERIFY(!s.SeismesCharges);
+        CatalogueVolcans v;
+        v.Volcans.resize(2);
+        r = v.ChargerFichierVolcans(csv, Seps);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erreur, csv + QStringLiteral(" : ") + TexteFormatVolcansNonReconnu());
+        QCOMPARE(v.Volcans.size(), std::size_t(2));
+        QVERIFY(!v.VolcansCharges);
     }
 
     void seismesEtVolcansFichierAbsent()
@@ -126,8 +154,8 @@ private slots:
         const QString binaire = m_dossier.filePath(QStringLiteral("s.Fse"));
         QVERIFY(s.EnregistrerSeismesBinaire(binaire));
         QCOMPARE(QFileInfo(binaire).size(), 24);
-        // A text export without its dashed line gives an empty catalogue.
-        Ecrire(texte, "2004/12/26 00:58:53.45   3.2950   95.9820  30.00  9.00\r\n");
+        // An export of a search that found nothing gives an empty catalogue.
+        Ecrire(texte, "---------\r\n</PRE>\r\n");
         QVERIFY(s.ChargerFichierSeismes(texte, Seps));
         QVERIFY(s.Seismes.empty());
         QVERIFY(s.ChargerFichierSeismes(binaire, Seps));

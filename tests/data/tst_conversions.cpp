@@ -1,7 +1,10 @@
 // The converter's functions: text to binary for each kind, binary back to text, summaries, and
 // the failures they report.
 #include "conversions.h"
+#include "fichiersSeismes.h"
+#include "messagesDonnees.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +69,7 @@ private slots:
         Ecrire(entree, texte);
         const Separateurs seps;
         const GenreCatalogue g = GenreCatalogue(genre);
-        QCOMPARE(ConvertirCatalogue(g, entree, binaire, seps), QString());
+        QCOMPARE(ConvertirCatalogue(g, entree, binaire, seps).erreur, QString());
         QCOMPARE(QFileInfo(binaire).size(), taille);
         QCOMPARE(GenreDepuisExtension(binaire), std::optional<GenreCatalogue>(g));
         QString texteResume;
@@ -76,8 +79,10 @@ private slots:
         // Binary back to text and to binary again: the same bytes.
         const QString texteRelu = dossier.filePath(QStringLiteral("relu.txt"));
         const QString binaire2 = dossier.filePath(QStringLiteral("deux") + sortie.mid(sortie.indexOf(u'.')));
-        QCOMPARE(ConvertirCatalogue(g, binaire, texteRelu, seps), QString());
-        QCOMPARE(ConvertirCatalogue(g, texteRelu, binaire2, seps), QString());
+        const ResultatFichier versTexte = ConvertirCatalogue(g, binaire, texteRelu, seps);
+        QVERIFY2(versTexte.ok, qPrintable(versTexte.erreur));
+        QCOMPARE(versTexte.omis, 0);
+        QCOMPARE(ConvertirCatalogue(g, texteRelu, binaire2, seps).erreur, QString());
         QFile a(binaire), b(binaire2);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         if (g == GenreCatalogue::GPS) {
@@ -90,6 +95,57 @@ private slots:
         } else {
             QCOMPARE(a.readAll(), b.readAll());
         }
+    }
+
+    void formatNonReconnu_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("GPS") << int(GenreCatalogue::GPS) << "t.gps" << TexteFormatGPSNonReconnu();
+        QTest::newRow("seismes") << int(GenreCatalogue::Seismes) << "s.fse" << TexteFormatSeismesNonReconnu();
+        QTest::newRow("volcans") << int(GenreCatalogue::Volcans) << "v.fvo" << TexteFormatVolcansNonReconnu();
+    }
+
+    void formatNonReconnu()
+    {
+        // A file of no known layout (here the header and first event of the ComCat CSV) is a
+        // failure naming the formats, and no output is written.
+        QFETCH(int, genre);
+        QFETCH(QString, sortie);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        const QString csv = dossier.filePath(QStringLiteral("comcat.csv"));
+        Ecrire(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
+                    "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
+                    "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\n");
+        const ResultatFichier r = ConvertirCatalogue(GenreCatalogue(genre), csv, dossier.filePath(sortie), Separateurs());
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erreur, csv + QStringLiteral(" : ") + message);
+        QVERIFY(!QFile::exists(dossier.filePath(sortie)));
+    }
+
+    void binaireVersTexteHorsColonnes()
+    {
+        // A ".fse" event with a longitude of 3e38 cannot stand in the export's columns: it is left
+        // out and counted, and the export reads back as the other events.
+        const std::vector<TSeisme> seismes = {{38347.0, 3.295f, 3e38f, 30.0f, 9.0f}, {38347.5, 3.295f, 95.982f, 30.0f, 9.0f}};
+        QTemporaryDir dossier;
+        const QString fse = dossier.filePath(QStringLiteral("s.fse"));
+        {
+            QFile f(fse);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(EcrireSeismesBinaire(f, seismes));
+        }
+        const QString texte = dossier.filePath(QStringLiteral("s.txt"));
+        const ResultatFichier r = ConvertirCatalogue(GenreCatalogue::Seismes, fse, texte, Separateurs());
+        QVERIFY(r.ok);
+        QCOMPARE(r.omis, 1);
+        QFile f(texte);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        std::vector<TSeisme> relus;
+        QVERIFY(ImporterSeismesTexte(f, Separateurs(), relus));
+        QCOMPARE(relus, std::vector<TSeisme>{seismes[1]});
     }
 
     void echecs()

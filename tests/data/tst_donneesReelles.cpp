@@ -1,11 +1,13 @@
 // The importers on the real public catalogues of ../shared/realdata, when present. None of them
 // is in the layouts the importers read (ComCat and GVP lists are CSV, GNSS velocities come in
-// other tables), so each must come back empty as the rules say, without harm. The ComCat
-// catalogue is then written in the export layout by this test and must come back value for value.
+// other tables), so each must be refused as a format that the importer does not read. The ComCat
+// catalogue is then written in the export layout by this test and must come back value for value,
+// and so must the export that the program writes of it.
 #include "dateCatalogue.h"
 #include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "messagesDonnees.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,19 +47,15 @@ private slots:
                                       + Fichiers(QStringLiteral("gps/velocities"))) {
             QFile f(nom);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            bool entete = false;
             std::vector<TSeisme> seismes;
-            QVERIFY(ImporterSeismesTexte(f, seps, seismes, &entete));
-            QVERIFY2(!entete && seismes.empty(), qPrintable(nom));
+            QCOMPARE(ImporterSeismesTexte(f, seps, seismes).erreur, TexteFormatSeismesNonReconnu());
             f.seek(0);
             std::vector<TVolcan> volcans;
-            QVERIFY(ImporterVolcansTexte(f, seps, volcans, &entete));
-            QVERIFY2(!entete && volcans.empty(), qPrintable(nom));
+            QCOMPARE(ImporterVolcansTexte(f, seps, volcans).erreur, TexteFormatVolcansNonReconnu());
             f.seek(0);
             // Some of these tables have "LAT " in a header, but none has POS/VEL lines.
             std::vector<TStationGPS> stations;
-            QVERIFY(ImporterGPSTexte(f, seps, stations));
-            QVERIFY2(stations.empty(), qPrintable(nom));
+            QCOMPARE(ImporterGPSTexte(f, seps, stations).erreur, TexteFormatGPSNonReconnu());
             ++vus;
         }
         if (vus == 0)
@@ -111,6 +109,19 @@ private slots:
             QCOMPARE(seismes[i].Profondeur, float(attendus[i].prof));
             QCOMPARE(seismes[i].Magnitude, float(attendus[i].mag));
         }
+
+        // The export that the program writes of them reads back as the same events.
+        QByteArray export_;
+        QBuffer sortie(&export_);
+        sortie.open(QIODevice::WriteOnly);
+        const ResultatFichier ecrit = EcrireSeismesTexte(sortie, seismes);
+        QVERIFY(ecrit.ok);
+        QCOMPARE(ecrit.omis, 0);
+        QBuffer entree(&export_);
+        entree.open(QIODevice::ReadOnly);
+        std::vector<TSeisme> relus;
+        QVERIFY(ImporterSeismesTexte(entree, Separateurs(), relus));
+        QVERIFY(relus == seismes);
     }
 };
 

@@ -2,12 +2,14 @@
 // padded partial records, and the text table import.
 #include "enregistrementsBinaires.h"
 #include "fichiersGPS.h"
+#include "messagesDonnees.h"
 #include "sourceGoutte.h"
 
 #include <QBuffer>
 #include <QTest>
 
 #include <bit>
+#include <limits>
 
 using namespace plako;
 
@@ -181,8 +183,7 @@ private slots:
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<QChar>("decimal");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("ligneErreur");
-        QTest::addColumn<bool>("entete");
+        QTest::addColumn<int>("ligneErreur");   // 0 with ok false: not a table
         QTest::addColumn<QString>("codes");    // codes of the stations, joined by "|"
         QTest::addColumn<double>("latitude");  // of the first station
         QTest::addColumn<double>("vitNord");   // of the first station
@@ -191,47 +192,60 @@ private slots:
                                   "Name Comp Lat  Long  Height  Sig_N Sig_E Sig_U\r\n";
         const QByteArray pos = "ALBH POS  48.38972 -123.48746 32.1 0.5 0.6 1.2\r\n";
         const QByteArray vel = "ALBH VEL  -7.95 -8.15 0.57 0.08 0.09 0.3\r\n";
-        QTest::newRow("point") << entete + pos + vel << QChar(u',') << true << 0 << true
+        QTest::newRow("point") << entete + pos + vel << QChar(u',') << true << 0
                                << "ALBH" << 48.38972 << -7.95;
-        QTest::newRow("point, reglage point") << entete + pos + vel << QChar(u'.') << true << 0 << true
+        QTest::newRow("point, reglage point") << entete + pos + vel << QChar(u'.') << true << 0
                                               << "ALBH" << 48.38972 << -7.95;
         QByteArray virgules = entete + pos + vel;
         virgules.replace('.', ',');
-        QTest::newRow("virgules") << virgules << QChar(u'.') << true << 0 << true << "ALBH" << 48.38972 << -7.95;
-        QTest::newRow("virgules, reglage virgule") << virgules << QChar(u',') << true << 0 << true
+        QTest::newRow("virgules") << virgules << QChar(u'.') << true << 0 << "ALBH" << 48.38972 << -7.95;
+        QTest::newRow("virgules, reglage virgule") << virgules << QChar(u',') << true << 0
                                                    << "ALBH" << 48.38972 << -7.95;
         QTest::newRow("entete en minuscules") << "name comp lat long\r\n" + pos + vel << QChar(u',') << true
-                                              << 0 << true << "ALBH" << 48.38972 << -7.95;
-        QTest::newRow("sans entete") << pos + vel << QChar(u',') << true << 0 << false << "" << 0.0 << 0.0;
-        QTest::newRow("entete en derniere ligne") << pos + vel + "Lat " << QChar(u',') << true << 0 << true
+                                              << 0 << "ALBH" << 48.38972 << -7.95;
+        QTest::newRow("sans entete") << pos + vel << QChar(u',') << false << 0 << "" << 0.0 << 0.0;
+        // A header and nothing after it: a table without any station.
+        QTest::newRow("entete en derniere ligne") << pos + vel + "Lat " << QChar(u',') << true << 0
                                                   << "" << 0.0 << 0.0;
         QTest::newRow("derniere ligne sans fin") << entete + pos + vel.chopped(2) << QChar(u',') << true << 0
-                                                 << true << "ALBH" << 48.38972 << -7.95;
+                                                 << "ALBH" << 48.38972 << -7.95;
         // A fourth number of 0: no station, and the next one is numbered as if it had not been.
         QTest::newRow("IncVitLatitude nul")
             << entete + pos + "ALBH VEL  -7.95 -8.15 0.57 0 0.09 0.3\r\n"
                    "P156 POS  38.6 -122.9 110 1 1 1\r\nP156 VEL  2.25 -1 0 0.1 0.1 0.1\r\n"
-            << QChar(u',') << true << 0 << true << "P156" << 38.6 << 2.25;
+            << QChar(u',') << true << 0 << "P156" << 38.6 << 2.25;
         QTest::newRow("cinquieme caractere non blanc: code vide")
             << entete + pos + "ALBHX VEL  -7.95 -8.15 0.57 0.08 0.09 0.3\r\n" << QChar(u',') << true << 0
-            << true << "" << 48.38972 << -7.95;
+            << "" << 48.38972 << -7.95;
         QTest::newRow("code court") << entete + "AB   POS  1 2 3 4 5 6\r\nAB   VEL  7 8 9 1 1 1\r\n" << QChar(u',')
-                                    << true << 0 << true << "AB  " << 1.0 << 7.0;
+                                    << true << 0 << "AB  " << 1.0 << 7.0;
         // VEL before any POS: the position is the work record's zeros.
-        QTest::newRow("VEL sans POS") << entete + vel << QChar(u',') << true << 0 << true << "ALBH" << 0.0 << -7.95;
+        QTest::newRow("VEL sans POS") << entete + vel << QChar(u',') << true << 0 << "ALBH" << 0.0 << -7.95;
         QTest::newRow("lignes courtes et autres ignorees")
             << entete + "AB\r\n\r\n* comment\r\n" + pos + "ALBH COR  x y z\r\n" + vel << QChar(u',') << true
-            << 0 << true << "ALBH" << 48.38972 << -7.95;
+            << 0 << "ALBH" << 48.38972 << -7.95;
+        QTest::newRow("entete puis aucune ligne POS ou VEL")
+            << entete + "AB\r\n\r\n* comment\r\nALBH COR  x y z\r\n" << QChar(u',') << false << 0 << "" << 0.0 << 0.0;
         QTest::newRow("plus de six nombres") << entete + pos + "ALBH VEL  -7.95 -8.15 0.57 0.08 0.09 0.3 0.01 -0.2\r\n"
-                                             << QChar(u',') << true << 0 << true << "ALBH" << 48.38972 << -7.95;
+                                             << QChar(u',') << true << 0 << "ALBH" << 48.38972 << -7.95;
         QTest::newRow("tabulations")
             << entete + "ALBH POS  48.38972\t-123.48746\t32.1\t0.5\t0.6\t1.2\r\n" + vel << QChar(u',') << false
-            << 3 << true << "" << 0.0 << 0.0;
+            << 3 << "" << 0.0 << 0.0;
         QTest::newRow("nombre illisible") << entete + pos + vel + "P156 POS  38.6 -122.9 1l0 1 1 1\r\n" << QChar(u',')
-                                          << false << 5 << true << "ALBH" << 48.38972 << -7.95;
-        QTest::newRow("cinq nombres") << entete + "ALBH POS  1 2 3 4 5\r\n" << QChar(u',') << false << 3 << true
+                                          << false << 5 << "ALBH" << 48.38972 << -7.95;
+        QTest::newRow("cinq nombres") << entete + "ALBH POS  1 2 3 4 5\r\n" << QChar(u',') << false << 3
                                       << "" << 0.0 << 0.0;
-        QTest::newRow("fichier vide") << QByteArray() << QChar(u',') << true << 0 << false << "" << 0.0 << 0.0;
+        QTest::newRow("fichier vide") << QByteArray() << QChar(u',') << false << 0 << "" << 0.0 << 0.0;
+        QByteArray crSeuls = entete + pos + vel;
+        crSeuls.replace("\r\n", "\r");
+        QTest::newRow("fins de ligne CR") << crSeuls << QChar(u',') << true << 0 << "ALBH" << 48.38972 << -7.95;
+        // A position that no station has stops the import like an unreadable number.
+        QTest::newRow("latitude 91") << entete + "ALBH POS  91 -123.48746 32.1 0.5 0.6 1.2\r\n" + vel << QChar(u',')
+                                     << false << 3 << "" << 0.0 << 0.0;
+        QTest::newRow("longitude -181") << entete + "ALBH POS  48.38972 -181 32.1 0.5 0.6 1.2\r\n" + vel
+                                        << QChar(u',') << false << 3 << "" << 0.0 << 0.0;
+        QTest::newRow("longitude 360 gardee") << entete + "ALBH POS  48.38972 360 32.1 0.5 0.6 1.2\r\n" + vel
+                                              << QChar(u',') << true << 0 << "ALBH" << 48.38972 << -7.95;
     }
 
     void importTexte()
@@ -240,7 +254,6 @@ private slots:
         QFETCH(QChar, decimal);
         QFETCH(bool, ok);
         QFETCH(int, ligneErreur);
-        QFETCH(bool, entete);
         QFETCH(QString, codes);
         QFETCH(double, latitude);
         QFETCH(double, vitNord);
@@ -248,13 +261,15 @@ private slots:
         QBuffer tampon(&texte);
         tampon.open(QIODevice::ReadOnly);
         std::vector<TStationGPS> stations;
-        bool enteteTrouve = false;
-        const ResultatFichier r = ImporterGPSTexte(tampon, SeparateursDe(decimal), stations, &enteteTrouve);
+        const ResultatFichier r = ImporterGPSTexte(tampon, SeparateursDe(decimal), stations);
         QCOMPARE(r.ok, ok);
-        QCOMPARE(enteteTrouve, entete);
         if (!ok) {
             QCOMPARE(r.ligne, qint64(ligneErreur));
-            QVERIFY(r.erreur.contains(QString::number(ligneErreur)));
+            // The line is in r.ligne, not in the text: the loaders put it in front of it, once.
+            if (ligneErreur == 0)
+                QCOMPARE(r.erreur, TexteFormatGPSNonReconnu());
+            else
+                QVERIFY2(!r.erreur.contains(QStringLiteral("ligne"), Qt::CaseInsensitive), qPrintable(r.erreur));
             return;
         }
         QStringList lus;
@@ -301,6 +316,36 @@ private slots:
         QCOMPARE(lues[0], stations[0]);
         TStationGPS seconde = stations[1];
         seconde.Code = QStringLiteral("Ré  ");   // the table's 4-character code column
+        seconde.Numero = 1;
+        QCOMPARE(lues[1], seconde);
+    }
+
+    void tableTexteHorsBornes()
+    {
+        // A station that the import would refuse is left out of the table, counted; a control
+        // character of a code, which the line reader would drop, is written as a blank.
+        std::vector<TStationGPS> stations = {
+            Station(QStringLiteral("ALBH"), 48.38972, -7.95, 0.3),
+            Station(QStringLiteral("NAN1"), 10.0, std::numeric_limits<double>::quiet_NaN(), 0.3),
+            Station(QStringLiteral("LAT9"), 91.0, -7.95, 0.3),
+            Station(QStringLiteral("INF1"), 10.0, -7.95, std::numeric_limits<double>::infinity()),
+            Station(QStringLiteral("A\x01") + QStringLiteral("BC"), -33.5, 2.25, 0.3),
+        };
+        stations[3].Longitude = 360.0;
+        QByteArray octets;
+        QBuffer sortie(&octets);
+        sortie.open(QIODevice::WriteOnly);
+        const ResultatFichier r = EcrireGPSTexte(sortie, stations);
+        QVERIFY(r.ok);
+        QCOMPARE(r.omis, 3);
+        QBuffer entree(&octets);
+        entree.open(QIODevice::ReadOnly);
+        std::vector<TStationGPS> lues;
+        QVERIFY(ImporterGPSTexte(entree, SeparateursDe(u','), lues));
+        QCOMPARE(lues.size(), std::size_t(2));
+        QCOMPARE(lues[0], stations[0]);
+        TStationGPS seconde = stations[4];
+        seconde.Code = QStringLiteral("A BC");
         seconde.Numero = 1;
         QCOMPARE(lues[1], seconde);
     }

@@ -2,6 +2,7 @@
 // catalogue's fixed-column text export.
 #include "dateCatalogue.h"
 #include "fichiersSeismes.h"
+#include "messagesDonnees.h"
 #include "sourceGoutte.h"
 
 #include <QBuffer>
@@ -168,9 +169,36 @@ private slots:
         QTest::newRow("jour invalide apres un jour valide")
             << Entete + sumatra + Ligne("2004/12/32 04:21:29.81", "6.9110", "92.9580", "39.00", "7.20") << QChar(u',')
             << 1 << 1 << dSumatra << 30.0f << 9.0f;
-        QTest::newRow("sans ligne de tirets") << sumatra + chili << QChar(u',') << 0 << 0 << 0.0 << 0.0f << 0.0f;
-        QTest::newRow("huit tirets seulement") << "--------\r\n" + sumatra << QChar(u',') << 0 << 0 << 0.0 << 0.0f
-                                               << 0.0f;
+        // An export of a search that found nothing.
+        QTest::newRow("export sans seisme") << Entete + "</PRE>\r\n" << QChar(u',') << 0 << 0 << 0.0 << 0.0f << 0.0f;
+        QTest::newRow("lignes blanches seules") << Entete + "\r\n   \r\n</PRE>\r\n" << QChar(u',') << 0 << 2 << 0.0
+                                                << 0.0f << 0.0f;
+        // Old exports written with CR alone, or LF alone, as line ends.
+        QByteArray crSeuls = Entete + sumatra + chili + "</PRE>\r\n";
+        crSeuls.replace("\r\n", "\r");
+        QTest::newRow("fins de ligne CR") << crSeuls << QChar(u',') << 2 << 0 << dChili << 22.9f << 8.8f;
+        QByteArray lfSeuls = Entete + sumatra + chili + "</PRE>\r\n";
+        lfSeuls.replace("\r\n", "\n");
+        QTest::newRow("fins de ligne LF") << lfSeuls << QChar(u',') << 2 << 0 << dChili << 22.9f << 8.8f;
+        // Values that no earthquake has: the line is unreadable.
+        const auto horsBornes = [&](const char *nom, const QByteArray &lat, const QByteArray &lon,
+                                    const QByteArray &prof, const QByteArray &mag) {
+            QTest::newRow(nom) << Entete + Ligne("2004/12/26 00:58:53.45", lat, lon, prof, mag) + chili << QChar(u',')
+                               << 1 << 1 << dChili << 22.9f << 8.8f;
+        };
+        horsBornes("latitude 91", "91.0000", "95.9820", "30.00", "9.00");
+        horsBornes("latitude -90.0001", "-90.0001", "95.9820", "30.00", "9.00");
+        horsBornes("longitude 360.0001", "3.2950", "360.0001", "30.00", "9.00");
+        horsBornes("longitude -181", "3.2950", "-181.0000", "30.00", "9.00");
+        horsBornes("longitude 3e38", "3.2950", "3e38", "30.00", "9.00");
+        horsBornes("profondeur 497755", "3.2950", "95.9820", "497755", "9.00");
+        horsBornes("profondeur -10.01", "3.2950", "95.9820", "-10.01", "9.00");
+        horsBornes("magnitude 57778", "3.2950", "95.9820", "30.00", "57778");
+        horsBornes("magnitude 1e300", "3.2950", "95.9820", "30.00", "1e300");
+        horsBornes("magnitude -2.01", "3.2950", "95.9820", "30.00", "-2.01");
+        // The bounds themselves are values.
+        QTest::newRow("aux bornes") << Entete + Ligne("2004/12/26 00:58:53.45", "-90", "360", "1000", "-2")
+                                    << QChar(u',') << 1 << 0 << dSumatra << 1000.0f << -2.0f;
     }
 
     void importTexte()
@@ -195,6 +223,36 @@ private slots:
         QCOMPARE(s.DateHeure, dateHeure);
         QCOMPARE(s.Profondeur, profondeur);
         QCOMPARE(s.Magnitude, magnitude);
+    }
+
+    void formatNonReconnu_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        const QByteArray sumatra = Ligne("2004/12/26 00:58:53.45", "3.2950", "95.9820", "30.00", "9.00");
+        QTest::newRow("fichier vide") << QByteArray();
+        QTest::newRow("sans ligne de tirets") << sumatra;
+        QTest::newRow("huit tirets seulement") << "--------\r\n" + sumatra;
+        // The first lines of the ComCat CSV of ../shared/realdata.
+        QTest::newRow("CSV du catalogue ComCat")
+            << QByteArray("time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type,"
+                          "horizontalError,depthError,magError,magNst,status,locationSource,magSource\n"
+                          "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
+                          "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake,,,,18,reviewed,guc,us\n");
+        QTest::newRow("tirets puis aucune ligne lisible") << Entete + "illisible\r\n  \r\nencore\r\n</PRE>\r\n";
+    }
+
+    void formatNonReconnu()
+    {
+        // A file of which no line is an event is not an export: a failure that names the formats.
+        QFETCH(QByteArray, texte);
+        QBuffer tampon(&texte);
+        tampon.open(QIODevice::ReadOnly);
+        std::vector<TSeisme> seismes;
+        const ResultatFichier r = ImporterSeismesTexte(tampon, SeparateursDe(u','), seismes);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erreur, TexteFormatSeismesNonReconnu());
+        QVERIFY(r.erreur.contains(QStringLiteral(".fse")));
+        QVERIFY(seismes.empty());
     }
 
     void importTexteTousLesChamps()
@@ -237,6 +295,50 @@ private slots:
         std::vector<TSeisme> lus;
         QVERIFY(ImporterSeismesTexte(entree, SeparateursDe(u','), lus));
         QCOMPARE(lus, seismes);
+    }
+
+    void exportHorsColonnes()
+    {
+        // Values that cannot stand in their columns (or would read back as other values) leave
+        // their event out of the export, counted; the others read back as they were.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        const double jour = Jours(2004, 12, 26, 0, 58, 53);
+        const std::vector<TSeisme> gardes = {
+            {jour, 3.295f, 95.982f, 30.0f, 9.0f},
+            {jour, -90.0f, 360.0f, 1000.0f, -2.0f},   // the bounds; 1000.00 km takes one decimal less
+            {jour, 90.0f, -180.0f, -10.0f, 10.0f},
+        };
+        const std::vector<TSeisme> omis = {
+            {jour, 3.295f, 3e38f, 30.0f, 9.0f},
+            {jour, nan, 95.982f, 30.0f, 9.0f},
+            {jour, 3.295f, 95.982f, inf, 9.0f},
+            {jour, 3.295f, 95.982f, 30.0f, 57778.0f},
+            {jour, 90.001f, 95.982f, 30.0f, 9.0f},
+            {1e300, 3.295f, 95.982f, 30.0f, 9.0f},   // no date of years 1 to 9999
+        };
+        std::vector<TSeisme> tous;
+        for (std::size_t i = 0; i < omis.size(); ++i) {
+            tous.push_back(omis[i]);
+            if (i < gardes.size())
+                tous.push_back(gardes[i]);
+        }
+        QByteArray octets;
+        QBuffer sortie(&octets);
+        sortie.open(QIODevice::WriteOnly);
+        const ResultatFichier r = EcrireSeismesTexte(sortie, tous);
+        QVERIFY(r.ok);
+        QCOMPARE(r.omis, qint64(omis.size()));
+        for (const QByteArray &ligne : octets.split('\n'))
+            QVERIFY2(ligne.size() <= 56, ligne.constData());   // 54 columns and CR LF
+
+        QBuffer entree(&octets);
+        entree.open(QIODevice::ReadOnly);
+        std::vector<TSeisme> lus;
+        const ResultatFichier relu = ImporterSeismesTexte(entree, SeparateursDe(u','), lus);
+        QVERIFY(relu.ok);
+        QCOMPARE(relu.lignesIgnorees, 0);
+        QCOMPARE(lus, gardes);
     }
 };
 

@@ -2,9 +2,12 @@
 // with its 25th-character quirk, and the catalogue's fixed-column text export.
 #include "codesVolcans.h"
 #include "fichiersVolcans.h"
+#include "messagesDonnees.h"
 
 #include <QBuffer>
 #include <QTest>
+
+#include <limits>
 
 using namespace plako;
 
@@ -222,7 +225,26 @@ private slots:
         QTest::newRow("altitude negative") << Entete + Ligne("Kolumbo", "36.52", "25.49", "-512", "Submarine volcano", "D2")
                                            << QChar(u',') << 1 << QStringLiteral("Kolumbo").leftJustified(25)
                                            << 36.52f << -512.0f << 6 << 2;
-        QTest::newRow("sans tirets") << etna + vesuve << QChar(u',') << 0 << QString() << 0.0f << 0.0f << 0 << 0;
+        QTest::newRow("export sans volcan") << Entete + "</PRE>\r\n" << QChar(u',') << 0 << QString() << 0.0f << 0.0f
+                                            << 0 << 0;
+        QByteArray crSeuls = Entete + etna + vesuve + "</PRE>\r\n";
+        crSeuls.replace("\r\n", "\r");
+        QTest::newRow("fins de ligne CR") << crSeuls << QChar(u',') << 2 << nomVesuve << 40.821f << 1281.0f << 27 << 2;
+        QTest::newRow("altitude inconnue -1E4")
+            << Entete + Ligne("Marsili", "39.28", "14.4", "-1E4", "Submarine volcano", "") << QChar(u',') << 1
+            << QStringLiteral("Marsili").leftJustified(25) << 39.28f << -10000.0f << 6 << 0;
+        // Values that no volcano has: the line is unreadable.
+        const auto horsBornes = [&](const char *nom, const QByteArray &lat, const QByteArray &lon, const QByteArray &alt) {
+            QTest::newRow(nom) << Entete + etna + Ligne("Vesuvius", lat, lon, alt, "Complex volcano", "D2")
+                               << QChar(u',') << 1 << QStringLiteral("Etna").leftJustified(25) << 37.734f << 3330.0f
+                               << 20 << 1;
+        };
+        horsBornes("latitude 91", "91", "14.426", "1281");
+        horsBornes("longitude 361", "40.821", "361", "1281");
+        horsBornes("longitude 3e38", "40.821", "3e38", "1281");
+        horsBornes("altitude 9001", "40.821", "14.426", "9001");
+        horsBornes("altitude 1e300", "40.821", "14.426", "1e300");
+        horsBornes("altitude -2E4", "40.821", "14.426", "-2E4");
     }
 
     void importTexte()
@@ -248,6 +270,68 @@ private slots:
         QCOMPARE(v.Altitude, altitude);
         QCOMPARE(int(v.TypeVolcan), type);
         QCOMPARE(int(v.Activite), activite);
+    }
+
+    void formatNonReconnu_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        const QByteArray etna = Ligne("Etna", "37.734", "15.004", "3330", "Stratovolcano", "D1");
+        QTest::newRow("fichier vide") << QByteArray();
+        QTest::newRow("sans tirets") << etna;
+        // The first lines of the Smithsonian list of ../shared/realdata.
+        QTest::newRow("liste CSV du Smithsonian")
+            << QByteArray("Volcano Number,Volcano Name,Country,Primary Volcano Type,Activity Evidence,Last Known "
+                          "Eruption,Region,Subregion,Latitude,Longitude,Elevation (m),Dominant Rock Type,Tectonic "
+                          "Setting\r\n210010,West Eifel Volcanic Field,Germany,Maar(s),Eruption Dated,8300 BCE,"
+                          "Mediterranean and Western Asia,Western Europe,50.17,6.85,600,Foidite,Rift zone / "
+                          "Continental crust (>25 km)\r\n");
+        QTest::newRow("tirets puis aucune ligne lisible") << Entete + "illisible\r\n</PRE>\r\n";
+    }
+
+    void formatNonReconnu()
+    {
+        QFETCH(QByteArray, texte);
+        QBuffer tampon(&texte);
+        tampon.open(QIODevice::ReadOnly);
+        std::vector<TVolcan> volcans;
+        const ResultatFichier r = ImporterVolcansTexte(tampon, SeparateursDe(u','), volcans);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erreur, TexteFormatVolcansNonReconnu());
+        QVERIFY(r.erreur.contains(QStringLiteral(".fvo")));
+    }
+
+    void exportHorsColonnes()
+    {
+        // Values that cannot stand in their columns leave their volcano out, counted; an unknown
+        // altitude is written -1E4 and reads back as the unknown altitude -10000.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        const QString nom = QStringLiteral("Etna").leftJustified(25);
+        const std::vector<TVolcan> volcans = {
+            {nom, 37.734f, 15.004f, 3330.0f, 20, 1},
+            {nom, 3e38f, 15.004f, 3330.0f, 20, 1},
+            {nom, -90.0f, 360.0f, -10000.0f, 6, 0},
+            {nom, 37.734f, nan, 3330.0f, 20, 1},
+            {nom, 90.0f, -180.0f, 9000.0f, 20, 1},
+            {nom, 37.734f, 15.004f, 9001.0f, 20, 1},
+            {nom, 37.734f, 15.004f, -20000.0f, 20, 1},
+            {nom, 37.734f, 15.004f, inf, 20, 1},
+        };
+        QByteArray octets;
+        QBuffer sortie(&octets);
+        sortie.open(QIODevice::WriteOnly);
+        const ResultatFichier r = EcrireVolcansTexte(sortie, volcans);
+        QVERIFY(r.ok);
+        QCOMPARE(r.omis, 4);
+        QBuffer entree(&octets);
+        entree.open(QIODevice::ReadOnly);
+        std::vector<TVolcan> lus;
+        const ResultatFichier relu = ImporterVolcansTexte(entree, SeparateursDe(u','), lus);
+        QVERIFY(relu.ok);
+        QCOMPARE(relu.lignesIgnorees, 0);
+        TVolcan inconnue = volcans[6];
+        inconnue.Altitude = -10000.0f;
+        QCOMPARE(lus, (std::vector<TVolcan>{volcans[0], volcans[2], volcans[4], inconnue}));
     }
 
     void exportTexteRelu()

@@ -47,7 +47,12 @@ private slots:
         QTest::newRow("derniere ligne sans fin") << QByteArray("abc\r\ndef") << L{"abc", "def"};
         QTest::newRow("fichier vide") << QByteArray() << L{};
         QTest::newRow("lignes vides") << QByteArray("\n\n") << L{"", ""};
-        QTest::newRow("CR seul supprime") << QByteArray("a\rb") << L{"ab"};
+        QTest::newRow("LF") << QByteArray("abc\ndef\n") << L{"abc", "def"};
+        QTest::newRow("CR seuls") << QByteArray("abc\rdef\r") << L{"abc", "def"};
+        QTest::newRow("CR seul au milieu") << QByteArray("a\rb") << L{"a", "b"};
+        QTest::newRow("fins melees") << QByteArray("a\r\nb\rc\nd") << L{"a", "b", "c", "d"};
+        QTest::newRow("CR CR") << QByteArray("a\r\rb") << L{"a", "", "b"};
+        QTest::newRow("LF CR") << QByteArray("a\n\rb") << L{"a", "", "b"};
         QTest::newRow("controles supprimes, TAB et octets hauts gardes")
             << QByteArray("a\x01" "b\tc\x7f\x80\xff\x1f\r\n") << L{"ab\tc\x7f\x80\xff"};
         QTest::newRow("octet nul supprime") << QByteArray("a\0b\n", 4) << L{"ab"};
@@ -56,10 +61,15 @@ private slots:
             << QByteArray(250, 'x') + "\ny" << L{QByteArray(250, 'x'), "", "y"};
         QTest::newRow("250 caracteres puis CR final")
             << QByteArray(250, 'x') + "\r" << L{QByteArray(250, 'x'), ""};
+        // 600 bytes of which every other one is dropped: the pieces still hold 250 characters.
+        QTest::newRow("controles nombreux dans une longue ligne")
+            << QByteArray("x\x01").repeated(300) + "\r\ny" << L{QByteArray(250, 'x'), QByteArray(50, 'x'), "y"};
         QTest::newRow("251 caracteres")
             << QByteArray(251, 'x') << L{QByteArray(250, 'x'), "x"};
-        QTest::newRow("CR ne compte pas dans les 250")
-            << QByteArray(249, 'x') + "\r\r" + "x\n" << L{QByteArray(250, 'x'), ""};
+        QTest::newRow("250 caracteres puis CR LF")
+            << QByteArray(250, 'x') + "\r\ny" << L{QByteArray(250, 'x'), "", "y"};
+        QTest::newRow("controle ne compte pas dans les 250")
+            << QByteArray(249, 'x') + "\x01" + "x\n" << L{QByteArray(250, 'x'), ""};
     }
 
     void lignes()
@@ -88,15 +98,53 @@ private slots:
             QCOMPARE(lignes[i], QByteArray(98, char('a' + i % 26)) + char('0' + i % 10));
     }
 
+    void numerosDeLigne_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QList<qint64>>("numeros");
+        // The long third line comes back in two pieces, both on line 3.
+        QTest::newRow("ligne longue") << "a\nb\n" + QByteArray(300, 'x') + "\nc" << QList<qint64>{1, 2, 3, 3, 4};
+        // A CR LF is one line end, a CR alone another.
+        QTest::newRow("CR LF et CR") << QByteArray("a\r\nb\rc\r\n\rd") << QList<qint64>{1, 2, 3, 4, 5};
+    }
+
     void numerosDeLigne()
     {
-        QByteArray octets = "a\nb\n" + QByteArray(300, 'x') + "\nc";
+        QFETCH(QByteArray, octets);
+        QFETCH(QList<qint64>, numeros);
         QBuffer tampon(&octets);
         tampon.open(QIODevice::ReadOnly);
-        QList<qint64> numeros;
-        ToutesLesLignes(tampon, &numeros);
-        // The long third line comes back in two pieces, both on line 3.
-        QCOMPARE(numeros, (QList<qint64>{1, 2, 3, 3, 4}));
+        QList<qint64> lus;
+        ToutesLesLignes(tampon, &lus);
+        QCOMPARE(lus, numeros);
+        SourceGoutte goutte(octets);
+        lus.clear();
+        ToutesLesLignes(goutte, &lus);
+        QCOMPARE(lus, numeros);
+    }
+
+    void decoupage_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QList<QByteArray>>("attendues");
+        using L = QList<QByteArray>;
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb") << L{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb\r") << L{"a", "b"};
+        QTest::newRow("lignes vides") << QByteArray("\r\n\r\r\n\n") << L{"", "", "", ""};
+        QTest::newRow("vide") << QByteArray() << L{};
+        // Control bytes other than line ends stay: the callers decide what they mean.
+        QTest::newRow("TAB garde") << QByteArray("a\tb") << L{"a\tb"};
+    }
+
+    void decoupage()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QList<QByteArray>, attendues);
+        QList<QByteArray> lignes;
+        for (const QByteArrayView l : DecouperLignes(texte))
+            lignes << l.toByteArray();
+        QCOMPARE(lignes, attendues);
     }
 
     void nombres_data()

@@ -144,6 +144,12 @@ void TestReperes::lecture_data()
     QTest::newRow("fins de ligne LF")
         << QByteArray("4\n2\nNom\nLatitude\nLongitude\ndisposition\nQuito\n-0.22\n-78.51\nS\nR\nGC")
         << QList<QStringList>{entete, {"Quito", "-0.22", "-78.51", "S"}} << true << true;
+    QTest::newRow("fins de ligne CR seules")
+        << QByteArray("4\r2\rNom\rLatitude\rLongitude\rdisposition\rQuito\r-0.22\r-78.51\rS\rR\rGC\r")
+        << QList<QStringList>{entete, {"Quito", "-0.22", "-78.51", "S"}} << true << true;
+    QTest::newRow("fins de ligne mêlées")
+        << QByteArray("4\r\n2\rNom\nLatitude\r\nLongitude\rdisposition\nQuito\r-0.22\r\n-78.51\nS\rR\r\nGC")
+        << QList<QStringList>{entete, {"Quito", "-0.22", "-78.51", "S"}} << true << true;
     QTest::newRow("drapeaux absents")
         << QByteArray("4\r\n2\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\nQuito\r\n-0.22\r\n-78.51\r\nS\r\n")
         << QList<QStringList>{entete, {"Quito", "-0.22", "-78.51", "S"}} << false << false;
@@ -194,6 +200,13 @@ void TestReperes::lectureRefusee_data()
     QTest::newRow("nombre hors des entiers")
         << QByteArray("4\r\n99999999999\r\n")
         << QStringLiteral("'99999999999' n'est pas une valeur entière correcte");
+    // A quotation of what was read: at most 80 characters, control characters escaped.
+    QTest::newRow("ligne de 1 Mio")
+        << QByteArray(1 << 20, '7') + "x\r\n2\r\n"
+        << QStringLiteral("'") + QString(80, u'7') + QChar(0x2026) + QStringLiteral("' n'est pas une valeur entière correcte");
+    QTest::newRow("octets de contrôle")
+        << QByteArray("4\x1b[2J\x00\x81\r\n2\r\n", 12)
+        << QStringLiteral("'4\\x1B[2J\\x00\\x81' n'est pas une valeur entière correcte");
     QTest::newRow("zéro colonne") << QByteArray("0\r\n2\r\n") << QString();
     QTest::newRow("colonnes négatives") << QByteArray("-4\r\n2\r\n") << QString();
     QTest::newRow("colonnes démesurées") << QByteArray("100000\r\n2\r\nNom\r\n") << QString();

@@ -3,6 +3,7 @@
 #include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "messagesDonnees.h"
 #include "sourceGoutte.h"
 
 #include <QBuffer>
@@ -55,21 +56,31 @@ void ToutLire(const QByteArray &octets)
         for (const TVolcan &vo : v)
             QVERIFY(vo.Nom.size() <= 25);
     }
+    // Text imports: records, a failure at a line, or a file that is not of the format; every
+    // value read lies within its bounds.
     {
         std::vector<TStationGPS> s;
         const ResultatFichier r = ImporterGPSTexte(*tampon(), seps, s);
-        QVERIFY(r.ok || r.ligne >= 1);
+        QVERIFY(r.ok || r.ligne >= 1 || r.erreur == TexteFormatGPSNonReconnu());
+        for (const TStationGPS &st : s)
+            QVERIFY(BornesLatitude.Contient(st.Latitude) && BornesLongitude.Contient(st.Longitude));
     }
     {
         std::vector<TSeisme> s;
-        QVERIFY(ImporterSeismesTexte(*tampon(), seps, s));
-        QVERIFY(qsizetype(s.size()) <= octets.count('\n') + 1);
+        const ResultatFichier r = ImporterSeismesTexte(*tampon(), seps, s);
+        QVERIFY(r.ok || r.erreur == TexteFormatSeismesNonReconnu());
+        QVERIFY(qsizetype(s.size()) <= octets.count('\n') + octets.count('\r') + 1);
+        for (const TSeisme &se : s)
+            QVERIFY(BornesLatitude.Contient(se.Latitude) && BornesLongitude.Contient(se.Longitude)
+                    && BornesProfondeur.Contient(se.Profondeur) && BornesMagnitude.Contient(se.Magnitude));
     }
     {
         std::vector<TVolcan> v;
-        QVERIFY(ImporterVolcansTexte(*tampon(), seps, v));
+        const ResultatFichier r = ImporterVolcansTexte(*tampon(), seps, v);
+        QVERIFY(r.ok || r.erreur == TexteFormatVolcansNonReconnu());
         for (const TVolcan &vo : v)
-            QVERIFY(vo.Nom.size() <= 25);
+            QVERIFY(vo.Nom.size() <= 25 && BornesLatitude.Contient(vo.Latitude)
+                    && BornesLongitude.Contient(vo.Longitude) && BornesAltitudeVolcan.Contient(vo.Altitude));
     }
 }
 
@@ -116,12 +127,13 @@ private slots:
 
     void tresLongueLigneSansFin()
     {
-        // 4 MB without a line end: pieces of 250 characters, bounded memory, no stall.
+        // 4 MB without a line end: pieces of 250 characters, bounded memory, no stall; none of
+        // them is an event, so the file is not an export.
         QByteArray octets = "---------\n" + QByteArray(4 << 20, '9');
         ToutLire(octets);
         SourceGoutte goutte(octets, 4096);
         std::vector<TSeisme> s;
-        QVERIFY(ImporterSeismesTexte(goutte, Separateurs(), s));
+        QCOMPARE(ImporterSeismesTexte(goutte, Separateurs(), s).erreur, TexteFormatSeismesNonReconnu());
         QVERIFY(s.empty());
     }
 

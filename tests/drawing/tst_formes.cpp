@@ -2,11 +2,14 @@
 // edges and fills, checked against hand-computed pixels.
 #include "dessins.h"
 #include "outilsDessin.h"
+#include "primitives.h"
 #include "remplissage.h"
 
 #include <QTest>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 using namespace plako;
 using namespace plako::test;
@@ -28,6 +31,8 @@ private slots:
     void cercleEpais();
     void cercleRempli();
     void cercleCentreHorsBitmap();
+    void valeursDemesurees_data();
+    void valeursDemesurees();
 };
 
 void TestFormes::rectangle_data()
@@ -295,6 +300,118 @@ void TestFormes::cercleCentreHorsBitmap()
     Bitmap32 c(40, 40, BlancTransparent);
     QVERIFY(d.Dessiner(c, 0, 0, 1.0));
     QCOMPARE(Touches(c), 0);
+}
+
+namespace {
+
+enum class Primitive {
+    Ligne,
+    Rectangle,
+    Cercle,
+    MainLevee,
+    Pastille,
+    LigneAA,
+    RunHorizontal,
+    RunVertical,
+    Incruster,
+    Dessin,
+};
+
+} // namespace
+
+void TestFormes::valeursDemesurees_data()
+{
+    QTest::addColumn<int>("primitive");
+    QTest::addColumn<double>("a");   // a coordinate, a radius or a width, as the primitive takes
+    QTest::addColumn<bool>("dessine");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("ligne, -1e6 : dessinée") << int(Primitive::Ligne) << -1e6 << true;
+    QTest::newRow("ligne, -2e6") << int(Primitive::Ligne) << -2e6 << false;
+    QTest::newRow("ligne, INT_MIN") << int(Primitive::Ligne) << double(INT_MIN) << false;
+    QTest::newRow("ligne, épaisseur 12") << int(Primitive::Ligne) << 12.0 << false;
+    QTest::newRow("rectangle, INT_MIN") << int(Primitive::Rectangle) << double(INT_MIN) << false;
+    QTest::newRow("rectangle, épaisseur -1") << int(Primitive::Rectangle) << -1.0 << false;
+    QTest::newRow("cercle, rayon 1e5 : dessiné") << int(Primitive::Cercle) << 1e5 << true;
+    QTest::newRow("cercle, rayon 2e6") << int(Primitive::Cercle) << 2e6 << false;
+    QTest::newRow("cercle, rayon INT_MAX") << int(Primitive::Cercle) << double(INT_MAX) << false;
+    QTest::newRow("main levée, INT_MIN") << int(Primitive::MainLevee) << double(INT_MIN) << false;
+    QTest::newRow("pastille, épaisseur 11 : dessinée") << int(Primitive::Pastille) << 11.0 << true;
+    QTest::newRow("pastille, épaisseur 1000") << int(Primitive::Pastille) << 1000.0 << false;
+    QTest::newRow("pastille, épaisseur INT_MAX") << int(Primitive::Pastille) << double(INT_MAX) << false;
+    QTest::newRow("ligne AA, NaN") << int(Primitive::LigneAA) << nan << false;
+    QTest::newRow("ligne AA, infinie") << int(Primitive::LigneAA) << -inf << false;
+    QTest::newRow("ligne AA, -1e300") << int(Primitive::LigneAA) << -1e300 << false;
+    QTest::newRow("run horizontal, INT_MIN") << int(Primitive::RunHorizontal) << double(INT_MIN) << false;
+    QTest::newRow("run vertical, INT_MIN") << int(Primitive::RunVertical) << double(INT_MIN) << false;
+    QTest::newRow("incrustation, INT_MIN") << int(Primitive::Incruster) << double(INT_MIN) << false;
+    QTest::newRow("dessin, épaisseur 200") << int(Primitive::Dessin) << 200.0 << false;
+}
+
+void TestFormes::valeursDemesurees()
+{
+    // Values that no drawing can mean draw nothing (and return at once) instead of writing a
+    // clipped piece of an absurd shape or running a loop over their range.
+    QFETCH(int, primitive);
+    QFETCH(double, a);
+    QFETCH(bool, dessine);
+    Bitmap32 b(40, 40, BlancTransparent);
+    const int i = std::isfinite(a) ? static_cast<int>(std::clamp(a, double(INT_MIN), double(INT_MAX))) : 0;
+    switch (Primitive(primitive)) {
+    case Primitive::Ligne:
+        if (std::fabs(a) < 100)
+            TracerLigne(b, 5, 20, 30, 20, i, Noir, false, 0);   // a is the width
+        else
+            TracerLigne(b, i, 20, 30, 20, 0, Noir, false, 0);
+        break;
+    case Primitive::Rectangle:
+        if (std::fabs(a) < 100)
+            TracerRectangle(b, 5, 5, 30, 30, i, Noir, false, 0);
+        else
+            TracerRectangle(b, i, 5, 30, 30, 0, Noir, false, 0);
+        break;
+    case Primitive::Cercle:
+        // The ring passes through the bitmap, its centre far to the left.
+        TracerCercle(b, 20 - i, 20, i, 0, Noir, false, 0);
+        break;
+    case Primitive::MainLevee: {
+        TPolygone32 trace;
+        trace.Ajouter({VersFixe(5), VersFixe(20)});
+        trace.Ajouter({VersFixe(30), VersFixe(20)});
+        Bitmap32 tuile;
+        TracerMainLevee(b, trace, i, 20, 30, 20, 2, Noir, tuile);
+        break;
+    }
+    case Primitive::Pastille:
+        DessinerPastille(b, i, Noir);
+        break;
+    case Primitive::LigneAA:
+        LigneAA(b, a, 20.0, 30.0, 20.0, Noir, true);
+        break;
+    case Primitive::RunHorizontal:
+        RunHorizontal(b, i, 30, 20, Noir);
+        break;
+    case Primitive::RunVertical:
+        RunVertical(b, 20, i, 30, Noir);
+        break;
+    case Primitive::Incruster: {
+        const Bitmap32 source(60, 60, Noir);
+        Incruster(b, source, i, 0);
+        break;
+    }
+    case Primitive::Dessin: {
+        TDessin d;
+        d.GenreDessin = DessinLigne;
+        d.X1 = 5;
+        d.Y1 = d.Y2 = 20;
+        d.X2 = 30;
+        d.Epaisseur = static_cast<std::uint8_t>(i);
+        QVERIFY(!d.Dessiner(b, 0, 0, 1.0));
+        break;
+    }
+    }
+    QCOMPARE(Touches(b) > 0, dessine);
 }
 
 QTEST_MAIN(TestFormes)

@@ -2,6 +2,8 @@
 // and writers, and the summary of a file.
 #include "cli.h"
 
+#include "fichiersSeismes.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void roundTrip();
     void info_data();
     void info();
+    void valuesOutsideTheColumns();
 };
 
 void TestCatalogCommands::errors_data()
@@ -110,6 +113,11 @@ void TestCatalogCommands::errors_data()
     QTest::newRow("info, nothing") << QStringList{"info"} << 2 << "plakodata info: missing input file";
     QTest::newRow("missing input") << QStringList{"convert", "@/none.fse", "@/b.fse"} << 1 << "@/none.fse: ";
     QTest::newRow("unreadable number") << QStringList{"info", "@/bad.txt", "--type", "gps"} << 1 << "bad.txt, ligne 2";
+    // The header and first event of the ComCat CSV: no layout that the converter reads.
+    QTest::newRow("CSV to earthquakes") << QStringList{"convert", "@/comcat.csv", "@/b.fse"} << 1
+                                        << "@/comcat.csv : format non reconnu";
+    QTest::newRow("CSV to stations") << QStringList{"convert", "@/comcat.csv", "@/b.gps"} << 1
+                                     << "@/comcat.csv : format non reconnu";
     QTest::newRow("output folder missing") << QStringList{"convert", "@/table.txt", "@/no/such/folder/b.gps"} << 1
                                            << "no/such/folder/b.gps";
 }
@@ -124,6 +132,10 @@ void TestCatalogCommands::errors()
     writeFile(dir.filePath(QStringLiteral("table.txt")), kStationTable);
     QByteArray bad = kStationTable;
     writeFile(dir.filePath(QStringLiteral("bad.txt")), bad.replace("50.798065", "50,79x"));
+    writeFile(dir.filePath(QStringLiteral("comcat.csv")),
+              "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
+              "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
+              "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\n");
     for (QString &a : args)
         a.replace(QLatin1Char('@'), dir.path());
     message.replace(QLatin1Char('@'), dir.path());
@@ -188,10 +200,13 @@ void TestCatalogCommands::info_data()
                                              "Longitude : 4.358567 à 12.878914", "Altitude : 158.14 à 666.01",
                                              "Vitesse nord (mm/an) : 15.39 à 16.14", "Vitesse est (mm/an) : 18.06 à 20.29",
                                              "Vitesse verticale (mm/an) : 0 à 0"};
+    // Single-precision values come out as the shortest text of the float: 9.1, not 9.1000004.
     QTest::newRow("earthquakes") << kEarthquakeExport << "fse"
-                                 << QStringList{"Séismes : 2", "Profondeur (km) : 30 à 30", "Magnitude : 5.5 à 9.1"};
+                                 << QStringList{"Séismes : 2", "Latitude : 3.295 à 4.942", "Longitude : 94.267 à 95.982",
+                                                "Profondeur (km) : 30 à 30", "Magnitude : 5.5 à 9.1"};
     QTest::newRow("volcanoes") << kVolcanoExport << "fvo"
-                               << QStringList{"Volcans : 2", "Altitude (m) : 157 à 3320", "Altitudes inconnues : 0"};
+                               << QStringList{"Volcans : 2", "Latitude : 15.38 à 37.748", "Longitude : 14.999 à 109.12",
+                                              "Altitude (m) : 157 à 3320", "Altitudes inconnues : 0"};
 }
 
 // The summary of a text file (with --type) and of the binary file made from it.
@@ -209,8 +224,29 @@ void TestCatalogCommands::info()
         const Run r = run(args);
         QVERIFY2(r.code == 0, qPrintable(r.err));
         for (const QString &line : lines)
-            QVERIFY2(r.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+            QVERIFY2(r.out.split(QLatin1Char('\n')).contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
     }
+}
+
+// A record whose value cannot stand in the text columns (a longitude of 3e38 in a ".fse" file) is
+// left out of the text, the count is told, and the text reads back as the other records.
+void TestCatalogCommands::valuesOutsideTheColumns()
+{
+    QTemporaryDir dir;
+    const QString fse = dir.filePath(QStringLiteral("s.fse")), text = dir.filePath(QStringLiteral("s.txt")),
+                  again = dir.filePath(QStringLiteral("again.fse"));
+    {
+        QFile f(fse);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(plako::EcrireSeismesBinaire(f, {{38347.0, 3.295f, 3e38f, 30.0f, 9.1f}, {38347.5, 4.942f, 94.267f, 30.0f, 5.5f}}));
+    }
+    Run r = run({QStringLiteral("convert"), fse, text});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("1 record left out of ") + text), qPrintable(r.err));
+    r = run({QStringLiteral("convert"), text, again});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.err.isEmpty());
+    QCOMPARE(readFile(again), readFile(fse).mid(24));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogCommands)

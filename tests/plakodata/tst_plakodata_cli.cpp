@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,8 @@ private slots:
     void errors_data();
     void errors();
     void help();
+    void noDisplayNeeded_data();
+    void noDisplayNeeded();
     void wholeBuild();
 };
 
@@ -133,6 +136,42 @@ void TestPlakodataCli::help()
     QVERIFY(r.out.contains(QStringLiteral("plakodata convert IN OUT")));
     QVERIFY(r.out.contains(QStringLiteral("plakodata info FILE")));
     QVERIFY(r.err.isEmpty());
+}
+
+void TestPlakodataCli::noDisplayNeeded_data()
+{
+    QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM of the environment, empty: not set
+    QTest::newRow("not set") << QString();
+    QTest::newRow("xcb without a display") << QStringLiteral("xcb");
+}
+
+// The command line runs where no display, no window system and no runtime folder exist, and says
+// nothing on its error stream when all goes well.
+void TestPlakodataCli::noDisplayNeeded()
+{
+    QFETCH(QString, platform);
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("s.txt"));
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("---------\r\n2004/12/26 00:58:53.45   3.2950   95.9820  30.00  9.10\r\n</PRE>\r\n");
+    f.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const QStringList &args : {QStringList{QStringLiteral("info"), text, QStringLiteral("--type"), QStringLiteral("fse")},
+                                    QStringList{QStringLiteral("convert"), text, dir.filePath(QStringLiteral("s.fse"))}}) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(PLAKODATA_EXE), args);
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(err));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    }
 }
 
 void TestPlakodataCli::wholeBuild()

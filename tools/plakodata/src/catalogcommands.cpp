@@ -1,6 +1,7 @@
 #include "catalogcommands.h"
 
 #include "conversions.h"
+#include "messagesDonnees.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,11 +31,12 @@ bool parseArguments(const char *command, const QStringList &args, int nameCount,
             }
             kind = kindFromName(args[++i]);
             if (!kind) {
-                err << "plakodata " << command << ": unknown type \"" << args[i] << "\" (gps, fse or fvo)" << Qt::endl;
+                err << "plakodata " << command << ": unknown type \"" << plako::CiterEntree(args[i]) << "\" (gps, fse or fvo)"
+                    << Qt::endl;
                 return false;
             }
         } else if (args[i].startsWith(QLatin1String("--")) || names.size() == nameCount) {
-            err << "plakodata " << command << ": unexpected argument \"" << args[i] << '"' << Qt::endl;
+            err << "plakodata " << command << ": unexpected argument \"" << plako::CiterEntree(args[i]) << '"' << Qt::endl;
             return false;
         } else
             names << args[i];
@@ -89,12 +91,15 @@ int convertCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<GenreCatalogue> kind = resolveKind("convert", names, given, err);
     if (!kind)
         return 2;
-    const QString failure = plako::ConvertirCatalogue(*kind, names[0], names[1], kSeparators);
-    if (!failure.isEmpty()) {
-        err << "plakodata convert: " << failureLine(failure, names) << Qt::endl;
+    const plako::ResultatFichier r = plako::ConvertirCatalogue(*kind, names[0], names[1], kSeparators);
+    if (!r) {
+        err << "plakodata convert: " << failureLine(r.erreur, names) << Qt::endl;
         return 1;
     }
     out << names[0] << " -> " << names[1] << Qt::endl;
+    if (r.omis > 0)
+        err << "plakodata convert: " << r.omis << (r.omis == 1 ? " record" : " records")
+            << " left out of " << names[1] << ": values that its columns cannot hold" << Qt::endl;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "build.h"
 #include "catalogcommands.h"
+#include "messagesDonnees.h"
 
 namespace plakodata {
 
@@ -26,7 +27,8 @@ int dispatch(const QStringList &args, QTextStream &out, QTextStream &err)
                 return command.run(args.mid(1), out, err);
     }
     if (!args.isEmpty() && args.front() != QLatin1String("--help") && args.front() != QLatin1String("help")) {
-        err << "plakodata: unknown command \"" << args.front() << "\" (try plakodata --help)" << Qt::endl;
+        err << "plakodata: unknown command \"" << plako::CiterEntree(args.front()) << "\" (try plakodata --help)"
+            << Qt::endl;
         return 2;
     }
     QTextStream &to = args.isEmpty() ? err : out;
@@ -63,7 +65,7 @@ int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         else if (arg == QLatin1String("--plate-poles"))
             ok = value(options.platePoles);
         else if (arg.startsWith(QLatin1String("--")) || !options.outDir.isEmpty()) {
-            err << "plakodata build: unexpected argument \"" << arg << '"' << Qt::endl;
+            err << "plakodata build: unexpected argument \"" << plako::CiterEntree(arg) << '"' << Qt::endl;
             return 2;
         } else
             options.outDir = arg;

@@ -1,5 +1,7 @@
 #include "netcdfgrid.h"
 
+#include "messagesDonnees.h"
+
 #include <netcdf.h>
 
 #include <cmath>
@@ -41,7 +43,7 @@ bool doubleAttribute(int nc, int var, const char *name, double &value)
 
 struct Axis {
     enum Kind { Unknown, Latitude, Longitude } kind = Unknown;
-    QString name;
+    QString name;   // for messages, quoted as input
     size_t length = 0;
     std::vector<double> values;
 };
@@ -53,7 +55,7 @@ bool readAxis(int nc, int dim, Axis &axis, QString &error)
         error = ncError(s);
         return false;
     }
-    axis.name = QString::fromUtf8(name);
+    axis.name = plako::CiterEntree(QString::fromUtf8(name));
     int var = -1;
     if (nc_inq_varid(nc, name, &var) != NC_NOERR) {
         error = QStringLiteral("dimension %1 has no coordinate variable").arg(axis.name);
@@ -67,7 +69,7 @@ bool readAxis(int nc, int dim, Axis &axis, QString &error)
         axis.kind = Axis::Longitude;
     else {
         error = QStringLiteral("axis %1 has units \"%2\", neither degrees_north nor degrees_east")
-                    .arg(axis.name, QString::fromStdString(units));
+                    .arg(axis.name, plako::CiterEntree(QString::fromStdString(units)));
         return false;
     }
     axis.values.resize(axis.length);

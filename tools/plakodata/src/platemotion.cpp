@@ -1,6 +1,8 @@
 #include "platemotion.h"
 
 #include "fichiersGPS.h"
+#include "ligneTexte.h"
+#include "messagesDonnees.h"
 
 #include <QBuffer>
 #include <QList>
@@ -31,7 +33,7 @@ bool parsePlatePoles(const QByteArray &text, std::map<QString, Vec3> &poles, QSt
 {
     poles.clear();
     static const QRegularExpression entry(QStringLiteral("^<([A-Za-z0-9_]+)>\\s+(.*)$"));
-    const QList<QByteArray> lines = text.split('\n');
+    const QList<QByteArrayView> lines = plako::DecouperLignes(text);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = QString::fromLatin1(lines[n]).trimmed();
         const QRegularExpressionMatch m = entry.match(line);
@@ -49,7 +51,7 @@ bool parsePlatePoles(const QByteArray &text, std::map<QString, Vec3> &poles, QSt
             else if (key == QLatin1String("+drx") || key == QLatin1String("+dry") || key == QLatin1String("+drz")) {
                 double v = 0;
                 if (!toDouble(value.toLatin1(), v)) {
-                    error = QStringLiteral("line %1: %2 is not a number").arg(n + 1).arg(word);
+                    error = QStringLiteral("line %1: %2 is not a number").arg(n + 1).arg(plako::CiterEntree(word));
                     return false;
                 }
                 (key.back() == QLatin1Char('x') ? omega.x : key.back() == QLatin1Char('y') ? omega.y : omega.z) =
@@ -76,9 +78,9 @@ bool parseSinexPositions(const QByteArray &text, std::map<QString, SinexSite> &s
     sites.clear();
     std::map<QString, int> seen;   // bit 1, 2, 4: X, Y, Z found
     bool inBlock = false, blockFound = false;
-    const QList<QByteArray> lines = text.split('\n');
+    const QList<QByteArrayView> lines = plako::DecouperLignes(text);
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QByteArray line = lines[n].trimmed();
+        const QByteArray line = lines[n].toByteArray().trimmed();
         if (line.startsWith("+SOLUTION/ESTIMATE")) {
             inBlock = blockFound = true;
             continue;
@@ -109,7 +111,7 @@ bool parseSinexPositions(const QByteArray &text, std::map<QString, SinexSite> &s
     }
     for (const auto &[code, bits] : seen)
         if (bits != 7) {
-            error = QStringLiteral("station %1 lacks one of STAX, STAY, STAZ").arg(code);
+            error = QStringLiteral("station %1 lacks one of STAX, STAY, STAZ").arg(plako::CiterEntree(code));
             return false;
         }
     return true;

@@ -1,5 +1,7 @@
 #include "topojson.h"
 
+#include "messagesDonnees.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -135,7 +137,7 @@ bool parseTopology(const QByteArray &json, Topology &out, QString &error)
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         std::vector<TopoGeometry> geometries;
         if (!readGeometry(it.value().toObject(), int(out.arcs.size()), geometries, error)) {
-            error = QStringLiteral("object %1: %2").arg(it.key(), error);
+            error = QStringLiteral("object %1: %2").arg(plako::CiterEntree(it.key()), error);
             return false;
         }
         out.objects.insert(it.key(), std::move(geometries));
