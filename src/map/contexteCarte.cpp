@@ -71,7 +71,7 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
     panneau->setFont(police);
     auto *colonnes = new QHBoxLayout(panneau);
     colonnes->setContentsMargins(8, 4, 8, 4);
-    colonnes->setSpacing(14);
+    colonnes->setSpacing(10);
     for (int z = 0; z < int(ZonePanneau::Nombre); ++z) {
         QLayout *colonne = z == int(ZonePanneau::Instructions) ? static_cast<QLayout *>(new QGridLayout)
                                                                 : new QVBoxLayout;
@@ -85,8 +85,8 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
     latitude = Etiquette(QStringLiteral("Latitude : "), QStringLiteral("Latitude"));
     longitude = Etiquette(QStringLiteral("Longitude : "), QStringLiteral("Longitude"));
     altitude = Etiquette(QStringLiteral("altitude"), QStringLiteral("labalt"));
-    // Room for the longest readouts ("Longitude : 179,9 ° O", "mini : -10376 ; maxi : 8685").
-    const int largeur = altitude->fontMetrics().horizontalAdvance(QStringLiteral("mini : -10376 ; maxi : 8685 "));
+    // Room for the longest readouts, so that the columns stay in place while the mouse moves.
+    const int largeur = altitude->fontMetrics().horizontalAdvance(QStringLiteral("Longitude : 179,9 ° O "));
     for (QLabel *l : {latitude, longitude, altitude}) {
         l->setMinimumWidth(largeur);
         Placer(ZonePanneau::Lectures, l);

@@ -46,11 +46,11 @@ struct SourisCarte {
 // The columns of the bottom panel, left to right.
 enum class ZonePanneau {
     Bouton,         // the "OK" button of a zone or section
-    Volcan,         // the volcano under the cursor
     Instructions,   // the route's distance panel, the legend's instructions
-    Lectures,       // distance, latitude, longitude, altitude, fixed station
-    Station,        // the station under the cursor and its velocity
+    Lectures,       // distance, latitude, longitude, altitude
+    Station,        // the station under the cursor and its velocity, the fixed station
     Vue,            // zoom and shift bars
+    Volcan,         // the volcano under the cursor: its width changes only what lies right of it
     Notes,          // notes about the data shown
     Nombre
 };

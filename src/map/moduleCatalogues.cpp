@@ -72,11 +72,6 @@ void ModuleCatalogues::CreerEtiquettes()
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(i == 0 ? TexteEtiquetteVolcan() : QString());
         label->setObjectName(QLatin1String(noms[i]));
-        // The column keeps its width while no volcano is under the cursor.
-        QSizePolicy politique = label->sizePolicy();
-        politique.setRetainSizeWhenHidden(true);
-        label->setSizePolicy(politique);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
         label->hide();
         m_contexte.Placer(ZonePanneau::Volcan, label);
         m_etiquettes[i] = label;

@@ -15,7 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -119,20 +119,20 @@ void ModuleGPS::CreerEtiquettes()
     m_station = Etiquette("station", m_contexte, ZonePanneau::Station);
     m_vitesse = Etiquette("Vitesse", m_contexte, ZonePanneau::Station);
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance(QStringLiteral("Vitesse : 88,8 mm/an")));
-    m_statRef = Etiquette("statRef", m_contexte, ZonePanneau::Lectures);
+    m_statRef = Etiquette("statRef", m_contexte, ZonePanneau::Station);
     m_noteModele = Etiquette("noteModele", m_contexte, ZonePanneau::Notes);
     m_noteModele->setWordWrap(true);
 
     auto *panelInstr = new QFrame;
     panelInstr->setObjectName(QStringLiteral("Paninstr"));
     panelInstr->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *ligne = new QHBoxLayout(panelInstr);
+    auto *ligne = new QVBoxLayout(panelInstr);
     ligne->setContentsMargins(4, 2, 4, 2);
     auto *texte = new QLabel(QStringLiteral("Cliquer sur l'emplacement\nde l'échelle\npuis sur OK"));
     ligne->addWidget(texte);
     auto *bok = new QPushButton(QStringLiteral("OK"));
     bok->setObjectName(QStringLiteral("BOK"));
-    ligne->addWidget(bok);
+    ligne->addWidget(bok, 0, Qt::AlignRight);
     connect(bok, &QPushButton::clicked, this, &ModuleGPS::BOKClick);
     panelInstr->hide();
     m_contexte.Placer(ZonePanneau::Instructions, panelInstr);

@@ -103,14 +103,6 @@ QPoint PlusPres(QPoint depart, QPoint arrivee, int largeur)
 
 namespace {
 
-// Two points on one meridian plane: the same longitude, or longitudes half a turn apart (the
-// circle then runs through a pole).
-bool SurUnMeridien(const TArcGrandCercle &arc)
-{
-    const double d = std::fmod(std::fabs(arc.Long2 - arc.Long1), 180.0);
-    return d < 1e-9 || 180.0 - d < 1e-9;
-}
-
 // Draws a polyline given in the picture's unrolled frame, where x may leave 0..W - 1: the copy one
 // picture width away draws what leaves through an edge. Returns the part of the bitmap drawn on.
 QRect TracerEnBoucle(Bitmap32 &bitmap, int largeur, const QVector<QPoint> &chemin, TColor32 couleur,
@@ -150,13 +142,13 @@ QRect TracerArc(const TArcGrandCercle &arc, TColor32 couleur, Bitmap32 &bitmap,
         return TracerEnBoucle(bitmap, w, {p1, QPoint(p1.x(), p2.y())}, couleur, false);
     if (std::fabs(arc.Lat1) > 89)
         return TracerEnBoucle(bitmap, w, {QPoint(p2.x(), p1.y()), p2}, couleur, false);
-    if (SurUnMeridien(arc)) {
-        // Half a turn apart: up one meridian to the nearer pole, down the other.
-        const int pole = arc.Lat1 + arc.Lat2 >= 0 ? geometrie.GeoVersPixel(90, 0).y() : geometrie.GeoVersPixel(-90, 0).y();
+    const PlanCercle plan = PlanGrandCercle(arc.Lat1, arc.Long1, arc.Lat2, arc.Long2);
+    if (plan.meridien) {
+        // Ends half a turn apart in longitude: up one meridian to the nearer pole, down the other.
+        const int pole = geometrie.GeoVersPixel(arc.Lat1 + arc.Lat2 >= 0 ? 90 : -90, 0).y();
         return TracerEnBoucle(bitmap, w, {p1, QPoint(p1.x(), pole)}, couleur, true)
             | TracerEnBoucle(bitmap, w, {QPoint(p2.x(), pole), p2}, couleur, false);
     }
-    const PlanCercle plan = PlanGrandCercle(arc.Lat1, arc.Long1, arc.Lat2, arc.Long2);
     const int pas = p1.x() < p2.x() ? 1 : -1;
     QVector<QPoint> chemin{p1};
     chemin.reserve(n + 1);

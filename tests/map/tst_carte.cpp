@@ -140,7 +140,7 @@ private slots:
         Demarrer();
         m_carte->Contexte().zoom->setValue(m_carte->Contexte().zoom->maximum());
         QCOMPARE(m_carte->Contexte().vue->Scale(), std::exp(m_carte->Contexte().zoom->maximum() / 100.0));
-        m_carte->resize(m_carte->width() - 100, m_carte->height());
+        m_carte->resize(m_carte->width(), m_carte->height() - 100);
         QTRY_COMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
         QCOMPARE(m_carte->Contexte().vue->Scale(), std::exp(m_carte->Contexte().zoom->minimum() / 100.0));
     }
