@@ -6,6 +6,8 @@
 #include "imageView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -143,6 +145,40 @@ private slots:
         m_carte->resize(m_carte->width(), m_carte->height() - 100);
         QTRY_COMPARE(m_carte->Contexte().zoom->value(), m_carte->Contexte().zoom->minimum());
         QCOMPARE(m_carte->Contexte().vue->Scale(), std::exp(m_carte->Contexte().zoom->minimum() / 100.0));
+    }
+
+    // The picture dialog offers every kind at once, then one entry per kind, by its usual name.
+    void filtresDuDialogueDesFonds()
+    {
+        Demarrer();
+        QStringList filtres;
+        QTimer minuteur;
+        minuteur.setInterval(10);
+        connect(&minuteur, &QTimer::timeout, this, [&] {
+            if (auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                filtres = dialogue->nameFilters();
+                dialogue->reject();
+                minuteur.stop();
+            }
+        });
+        minuteur.start();
+        Objet<QAction>(*m_carte, "Chargerunecartedefond1")->trigger();
+        QCOMPARE(filtres, (QStringList{
+            QStringLiteral("Tout (*.png *.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
+            QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("CompuServe GIF Image (*.gif)"),
+            QStringLiteral("Fichier image JPEG (*.jpg)"), QStringLiteral("Fichier image JPEG (*.jpeg)"),
+            QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icônes (*.ico)"),
+            QStringLiteral("MétaFichiers améliorés (*.emf)"), QStringLiteral("MetaFichiers (*.wmf)")}));
+        QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 360);   // cancelled: nothing changes
+    }
+
+    // A grid shorter than it should be is not read: no extremes are reported.
+    void grilleTronqueeNonLue()
+    {
+        QFile grille(m_dossier->Chemin(QStringLiteral("etopo10.bil")));
+        QVERIFY(grille.resize(2161 * 1081 * 2 - 2));
+        Demarrer();
+        QCOMPARE(Objet<QLabel>(*m_carte, "labalt")->text(), QStringLiteral("altitude"));
     }
 
     void panneauAPropos()

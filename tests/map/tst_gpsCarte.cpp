@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(choix[0].Code, QStringLiteral("ZIMM"));
         QCOMPARE(m_carte->Contexte().modele.stations.StationsGPS[1].Affiche, std::uint8_t(0));
         QCOMPARE(m_carte->Fonction<ModuleGPS>()->TableauGPS()->Latmin()->value(), 30.0);
+
+        // The table's "Carte" brings the map back without the zone's frame.
+        const Bitmap32 &temporaire = m_carte->Contexte().vue->Layer(CoucheTemporaire).bitmap;
+        const QPoint bord = m_carte->Contexte().geometrie.GeoVersPixel(60, 10);
+        QVERIFY(Alpha(temporaire.Pixel(bord.x(), bord.y())) > 0);
+        QTest::mouseClick(m_carte->Fonction<ModuleGPS>()->TableauGPS()->BoutonCarte(), Qt::LeftButton);
+        for (int y = 0; y < temporaire.Hauteur(); ++y)
+            for (int x = 0; x < temporaire.Largeur(); ++x)
+                QCOMPARE(temporaire.Pixel(x, y), BlancTransparent);
     }
 
     void legendePlaceeResteEnPlace()

@@ -178,9 +178,12 @@ private slots:
         QCOMPARE(traces.Pixel(90, 10), 0xFFFFFFFFu);
         m_carte->findChild<QAction *>(QStringLiteral("Grandcercle1"))->trigger();
         QCOMPARE(m_carte->Contexte().modele.traces.GrandsCercles.size(), 1);
-        // A shift redraws the kept arc at its new place.
+        // After a shift the kept arc shows at its new place: its end at 170 W, picture column 10,
+        // is shown 10 columns further east.
+        QCOMPARE(PixelMontre(*m_carte, 10, 45), 0xFFFFFFFFu);
         m_carte->Contexte().decalage->setValue(10);
-        QCOMPARE(traces.Pixel(100, 10), 0xFFFFFFFFu);
+        QCOMPARE(PixelMontre(*m_carte, 20, 45), 0xFFFFFFFFu);
+        QVERIFY(PixelMontre(*m_carte, 10, 45) != 0xFFFFFFFFu);
     }
 
     void reperesChargesSurLaCarte()
@@ -206,6 +209,101 @@ private slots:
         // In route mode the set's legs are totalled.
         const qint64 total = DistanceKm(48.9, 2.3, 14.7, -17.4) + DistanceKm(14.7, -17.4, -33.9, 18.4);
         QCOMPARE(Objet<QLabel>(*m_carte, "LabDistCumul")->text(), QStringLiteral("%1 km").arg(total));
+    }
+
+    // Erasing the traces in the middle of a kept route ends it: the next click starts another.
+    void effacerPendantUnTrajetConserve()
+    {
+        Objet<QAction>(*m_carte, "conserverlestraces")->trigger();
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BTrajet"), Qt::LeftButton);
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 48.9, 2.3));
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 40.4, -3.7));
+        {
+            RepondeurBoite oui(QMessageBox::Ok);
+            Objet<QAction>(*m_carte, "Effacerlestracs1")->trigger();
+        }
+        QVERIFY(!m_carte->Contexte().modele.traces.TrajetEnCours);
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 41.9, 12.5));
+        const EnsemblesReperes &reperes = m_carte->Contexte().modele.reperes;
+        QCOMPARE(reperes.Reperes.size(), 1);
+        QCOMPARE(reperes.Reperes[0].size(), 1);
+    }
+
+    // Validating the landmark table during a kept route ends the route: its next clicks never
+    // write into the user's sets, even when the table replaced them or had no readable row.
+    void validerPendantUnTrajetConserve_data()
+    {
+        QTest::addColumn<QByteArray>("lignes");
+        QTest::addColumn<int>("ensemblesApres");
+        QTest::newRow("sans Ajouter") << QByteArray("4\r\n3\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\n"
+                                                   "Rome\r\n41.9\r\n12.5\r\nN\r\nOslo\r\n59.9\r\n10.7\r\nN\r\nR\r\nN\r\n")
+                                      << 1;
+        QTest::newRow("aucune ligne lisible") << QByteArray("4\r\n2\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\n"
+                                                           "Rome\r\nnord\r\n\r\nN\r\nR\r\nN\r\n")
+                                              << 1;
+    }
+
+    void validerPendantUnTrajetConserve()
+    {
+        QFETCH(QByteArray, lignes);
+        QFETCH(int, ensemblesApres);
+        QFile f(m_dossier->Chemin(QStringLiteral("table.pkm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lignes);
+        f.close();
+        auto *tableau = m_carte->Fonction<ModuleReperes>()->Tableau();
+        tableau->Ajouter()->setChecked(false);
+        Objet<QAction>(*m_carte, "conserverlestraces")->trigger();
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BTrajet"), Qt::LeftButton);
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 48.9, 2.3));
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 40.4, -3.7));
+        QVERIFY(m_carte->Fonction<ModuleReperes>()->ChargerReperes(f.fileName()));
+        tableau->Ajouter()->setChecked(false);
+        const EnsemblesReperes &reperes = m_carte->Contexte().modele.reperes;
+        QCOMPARE(reperes.Reperes.size(), ensemblesApres);
+        const QVector<QVector<TRepere>> avant = reperes.Reperes;
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, 41.9, 12.5));
+        QCOMPARE(reperes.Reperes.size(), ensemblesApres + 1);
+        for (int i = 0; i < ensemblesApres; ++i)
+            QCOMPARE(reperes.Reperes[i].size(), avant[i].size());
+        QCOMPARE(reperes.Reperes.last().size(), 1);
+    }
+
+    // Great circles that once froze the map: between the 0 and 180 meridians, between antipodes
+    // on the 90 meridians, laid from the landmark table or dragged in great-circle mode.
+    void grandsCerclesAuxMeridiens_data()
+    {
+        QTest::addColumn<QList<double>>("points");
+        QTest::newRow("A 45 0, B -30 180") << QList<double>{45, 0, -30, 180};
+        QTest::newRow("C 20 90, D -20 -90") << QList<double>{20, 90, -20, -90};
+        QTest::newRow("0 et -180") << QList<double>{10, 0, 10, -180};
+    }
+
+    void grandsCerclesAuxMeridiens()
+    {
+        QFETCH(QList<double>, points);
+        QFile f(m_dossier->Chemin(QStringLiteral("cercle.pkm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("4\r\n3\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\n"
+                               "A\r\n%1\r\n%2\r\nN\r\nB\r\n%3\r\n%4\r\nN\r\nR\r\nGC\r\n")
+                    .arg(points[0]).arg(points[1]).arg(points[2]).arg(points[3]).toLatin1());
+        f.close();
+        QVERIFY(m_carte->Fonction<ModuleReperes>()->ChargerReperes(f.fileName()));
+        QVERIFY(m_carte->Contexte().modele.reperes.ReperesGrandCercle.value(0));
+        const Bitmap32 &traces = m_carte->Contexte().vue->Layer(CoucheTraces).bitmap;
+        const GeometrieCarte g = m_carte->Contexte().GeometrieCouches();
+        const QPoint a = g.GeoVersPixel(points[0], points[1]);
+        QVERIFY(Alpha(traces.Pixel(a.x() % traces.Largeur(), a.y())) > 0);
+
+        // The same ends dragged in great-circle mode, the rubber band then the kept arc.
+        Objet<QAction>(*m_carte, "Tracdarcdegrandcercle")->trigger();
+        Objet<QAction>(*m_carte, "conserverlestraces")->trigger();
+        const double longB = points[3] == 180 ? 179.9 : points[3] == -180 ? -179.9 : points[3];
+        Survoler(*m_carte, points[0], points[1]);
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, points[0], points[1]));
+        QTest::mouseMove(VueDe(*m_carte), ControleDe(*m_carte, points[2], longB));
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, ControleDe(*m_carte, points[2], longB));
+        QCOMPARE(m_carte->Contexte().modele.traces.GrandsCercles.size(), 1);
     }
 
 private:
