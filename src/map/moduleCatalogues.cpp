@@ -22,12 +22,8 @@ namespace plako {
 ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
     : QObject(&contexte)
     , m_contexte(contexte)
-    , m_rechercheVolc(new TRecherche_Volc(contexte.fenetre))
 {
     setObjectName(QStringLiteral("ModuleCatalogues"));
-    m_rechercheVolc->setWindowFlag(Qt::Window);
-    m_rechercheVolc->setAttribute(Qt::WA_QuitOnClose, false);
-    connect(m_rechercheVolc, &TRecherche_Volc::RechercherClick, this, &ModuleCatalogues::RechercherVolcan);
 
     QMenu *fichier = contexte.fichier;
     QAction *a = fichier->addAction(TexteChargerSeismes());
@@ -64,6 +60,17 @@ ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
     CreerEtiquettes();
     connect(&contexte, &ContexteCarte::sourisDeplacee, this, &ModuleCatalogues::LectureVolcan);
     connect(&contexte, &ContexteCarte::fondChange, this, &ModuleCatalogues::Redessiner);
+}
+
+TRecherche_Volc *ModuleCatalogues::RechercheVolcan()
+{
+    if (!m_rechercheVolc) {
+        m_rechercheVolc = new TRecherche_Volc(m_contexte.fenetre);
+        m_rechercheVolc->setWindowFlag(Qt::Window);
+        m_rechercheVolc->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(m_rechercheVolc, &TRecherche_Volc::RechercherClick, this, &ModuleCatalogues::RechercherVolcan);
+    }
+    return m_rechercheVolc;
 }
 
 void ModuleCatalogues::CreerEtiquettes()
@@ -208,7 +215,8 @@ void ModuleCatalogues::Volcans1Click()
         m_contexte.vue->Layer(CoucheVolcans).visible = false;
         m_contexte.vue->LayerChanged(CoucheVolcans);
         m_rechercherunvolcan->setEnabled(false);
-        m_rechercheVolc->close();
+        if (m_rechercheVolc)
+            m_rechercheVolc->close();
         return;
     }
     CatalogueVolcans &volcans = m_contexte.modele.volcans;
@@ -226,8 +234,8 @@ void ModuleCatalogues::Volcans1Click()
 
 void ModuleCatalogues::RechercherunvolcanClick()
 {
-    m_rechercheVolc->show();
-    m_rechercheVolc->raise();
+    RechercheVolcan()->show();
+    RechercheVolcan()->raise();
 }
 
 void ModuleCatalogues::RechercherVolcan()

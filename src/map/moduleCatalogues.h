@@ -22,7 +22,8 @@ public:
     // Size the layer to the picture if needed, draw the catalogue and show it.
     void AfficherSeismes();
     void AfficherVolcans();
-    TRecherche_Volc *RechercheVolcan() const { return m_rechercheVolc; }
+    // The volcano search window, made the first time it is needed.
+    TRecherche_Volc *RechercheVolcan();
 
 public slots:
     void OuvrirunfichierSismes1Click();
@@ -42,7 +43,7 @@ private:
     void Redessiner();
 
     ContexteCarte &m_contexte;
-    TRecherche_Volc *m_rechercheVolc;
+    TRecherche_Volc *m_rechercheVolc = nullptr;
     QAction *m_seismes1 = nullptr;
     QAction *m_volcans1 = nullptr;
     QAction *m_rechercherunvolcan = nullptr;

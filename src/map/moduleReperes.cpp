@@ -14,12 +14,8 @@ namespace plako {
 ModuleReperes::ModuleReperes(ContexteCarte &contexte)
     : QObject(&contexte)
     , m_contexte(contexte)
-    , m_tableau(new TTableau_reperes(contexte.fenetre))
 {
     setObjectName(QStringLiteral("ModuleReperes"));
-    m_tableau->setWindowFlag(Qt::Window);
-    m_tableau->setAttribute(Qt::WA_QuitOnClose, false);   // closing the map ends the program
-    connect(m_tableau, &TTableau_reperes::valider, this, &ModuleReperes::ValiderReperes);
 
     QAction *charger = contexte.fichier->addAction(QStringLiteral("Charger des reperes"));
     charger->setObjectName(QStringLiteral("Chargerdesreperes1"));
@@ -33,19 +29,30 @@ ModuleReperes::ModuleReperes(ContexteCarte &contexte)
     // A kept route becomes a set of joined points, shown in the table as it grows.
     ModeleCarte &modele = contexte.modele;
     connect(&modele, &ModeleCarte::trajetCommence, this, [this] {
-        m_tableau->Relier()->setChecked(true);
-        m_tableau->GC()->setChecked(true);
+        Tableau()->Relier()->setChecked(true);
+        Tableau()->GC()->setChecked(true);
     });
     connect(&modele, &ModeleCarte::pointTrajetAjoute, this, [this](int numero, double latitude, double longitude) {
-        m_tableau->AjouterPointTrajet(numero, latitude, longitude, m_contexte.separateurs);
+        Tableau()->AjouterPointTrajet(numero, latitude, longitude, m_contexte.separateurs);
     });
+}
+
+TTableau_reperes *ModuleReperes::Tableau()
+{
+    if (!m_tableau) {
+        m_tableau = new TTableau_reperes(m_contexte.fenetre);
+        m_tableau->setWindowFlag(Qt::Window);
+        m_tableau->setAttribute(Qt::WA_QuitOnClose, false);   // closing the map ends the program
+        connect(m_tableau, &TTableau_reperes::valider, this, &ModuleReperes::ValiderReperes);
+    }
+    return m_tableau;
 }
 
 void ModuleReperes::ValiderReperes()
 {
     ModeleCarte &modele = m_contexte.modele;
     EtatTraces &t = modele.traces;
-    const bool relier = m_tableau->Relier()->isChecked();
+    const bool relier = Tableau()->Relier()->isChecked();
     if (relier) {
         t.DistanceCumulee = 0;
         t.DistanceTrace = 0;
@@ -71,7 +78,7 @@ void ModuleReperes::ValiderReperes()
 
 bool ModuleReperes::ChargerReperes(const QString &fichier)
 {
-    if (!m_tableau->ChargerFichier(fichier))
+    if (!Tableau()->ChargerFichier(fichier))
         return false;
     ValiderReperes();
     return true;
@@ -88,8 +95,8 @@ void ModuleReperes::Chargerdesreperes1Click()
 
 void ModuleReperes::Fentrerepres1Click()
 {
-    m_tableau->show();
-    m_tableau->raise();
+    Tableau()->show();
+    Tableau()->raise();
 }
 
 } // namespace plako

@@ -14,7 +14,8 @@ class ModuleReperes : public QObject {
 public:
     explicit ModuleReperes(ContexteCarte &contexte);
 
-    TTableau_reperes *Tableau() const { return m_tableau; }
+    // The landmark table, made the first time it is needed.
+    TTableau_reperes *Tableau();
     // Turns the landmark table into a set of the map and redraws the traces.
     void ValiderReperes();
     // Loads a ".pkm" file into the landmark table and lays it on the map.
@@ -26,7 +27,7 @@ public slots:
 
 private:
     ContexteCarte &m_contexte;
-    TTableau_reperes *m_tableau;
+    TTableau_reperes *m_tableau = nullptr;
 };
 
 } // namespace plako
