@@ -442,8 +442,11 @@ void ModuleModes::RelacheTrajet()
     EffacerTemporaire();
     const PointGeo &p = m_contexte.curseur.geo;
     const TArcGrandCercle etape{t.LatDebut, t.LongDebut, p.latitude, p.longitude};
+    // The release point starts the next leg: the rubber band and the distance follow from it.
     t.XDebut = t.XCourant;
     t.YDebut = t.YCourant;
+    t.LatDebut = p.latitude;
+    t.LongDebut = p.longitude;
     if (conserver) {
         t.NbPointsTrajet += 1;
         TRepere point;

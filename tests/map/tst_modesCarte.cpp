@@ -120,8 +120,14 @@ private slots:
         const QPoint a = ControleDe(*m_carte, 48.9, 2.3);
         const QPoint b = ControleDe(*m_carte, 40.4, -3.7);
         const QPoint c = ControleDe(*m_carte, 41.9, 12.5);
-        for (const QPoint &p : {a, b, c})
+        for (const QPoint &p : {a, b}) {
+            QTest::mouseMove(VueDe(*m_carte), p);
             QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, p);
+        }
+        // Between two clicks the distance runs from the last point to the mouse.
+        QTest::mouseMove(VueDe(*m_carte), c);
+        QCOMPARE(Objet<QLabel>(*m_carte, "Labdistance")->text(), QStringLiteral("distance : %1 km").arg(DistanceEntre(b, c)));
+        QTest::mouseClick(VueDe(*m_carte), Qt::LeftButton, {}, c);
         const qint64 total = DistanceEntre(a, b) + DistanceEntre(b, c);
         QCOMPARE(Objet<QLabel>(*m_carte, "LabDistCumul")->text(), QStringLiteral("%1 km").arg(total));
         QVERIFY(m_carte->Contexte().modele.traces.TrajetEnCours);
