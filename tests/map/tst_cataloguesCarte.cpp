@@ -6,6 +6,7 @@
 #include "fixtureCarte.h"
 #include "moduleCatalogues.h"
 #include "imageView.h"
+#include "messagesDonnees.h"
 #include "RecVolc.h"
 
 #include <QAction>
@@ -68,6 +69,28 @@ private slots:
         QVERIFY(m_carte->Contexte().vue->Layer(CoucheSeismes).bitmap.Vide());
         Objet<QAction>(*m_carte, "Seismes1")->trigger();
         QVERIFY(!Objet<QAction>(*m_carte, "Seismes1")->isChecked());
+    }
+
+    // A file in none of the formats the command reads (here a USGS CSV export) is refused with a
+    // message naming the formats; the earthquakes shown stay as they were.
+    void fichierIlliblePourLaCommande()
+    {
+        CatalogueSeismes c;
+        c.Seismes = Seismes();
+        const QString fse = m_dossier->Chemin(QStringLiteral("japon.fse"));
+        QVERIFY(c.EnregistrerSeismesBinaire(fse));
+        QVERIFY(m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(fse));
+        const QString csv = m_dossier->Chemin(QStringLiteral("export.txt"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
+                "2011-03-11T05:46:24.120Z,38.297,142.373,29,9.1,mww,541,9.5,,1.16,us,official20110311054624120_30,"
+                "2022-05-10T15:38:48.463Z,\"2011 Great Tohoku Earthquake, Japan\",earthquake\n");
+        f.close();
+        RepondeurBoite repondeur;
+        QVERIFY(!m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(csv));
+        QVERIFY(repondeur.Texte().endsWith(TexteFormatSeismesNonReconnu()));
+        QCOMPARE(m_carte->Contexte().modele.seismes.Seismes.size(), std::size_t(3));
     }
 
     void seismesColoresParProfondeur()
