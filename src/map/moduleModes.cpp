@@ -488,17 +488,7 @@ void ModuleModes::BLoupeClick()
 {
     EtatTraces &t = m_traces;
     m_boutonsMode[ModeZoom]->hide();
-    if (t.XRelache < t.XAppui)
-        std::swap(t.BorneLongA, t.BorneLongB);
-    if (t.BorneLongB < t.BorneLongA)
-        t.BorneLongB += 360;
-    if (t.BorneLatA > t.BorneLatB)
-        std::swap(t.BorneLatA, t.BorneLatB);
-    int centre = (t.BorneLongA + t.BorneLongB) / 2;
-    if (centre > 180)
-        centre -= 360;
-    else if (centre < -180)
-        centre += 360;
+    const int centre = OrdonnerZone(t);
     m_contexte.decalage->setValue(-centre);
 
     // Zoomed in, the view shows both scroll bars: the zone must fit in what they leave.

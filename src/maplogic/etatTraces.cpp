@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace plako {
+
+int OrdonnerZone(EtatTraces &t)
+{
+    if (t.XRelache < t.XAppui)
+        std::swap(t.BorneLongA, t.BorneLongB);
+    if (t.BorneLongB < t.BorneLongA)
+        t.BorneLongB += 360;
+    if (t.BorneLatA > t.BorneLatB)
+        std::swap(t.BorneLatA, t.BorneLatB);
+    int centre = (t.BorneLongA + t.BorneLongB) / 2;
+    if (centre > 180)
+        centre -= 360;
+    else if (centre < -180)
+        centre += 360;
+    return centre;
+}
 
 double EchelleZone(int spanLat, int spanLong, double rapportVue, double echelleAjustee,
                    double echelleMax)

@@ -38,6 +38,11 @@ struct EtatTraces {
     QVector<TArcGrandCercle> GrandsCercles;
 };
 
+// The zone just delimited, made ready for the zoom: its longitudes west to east (the east bound
+// past 180 when the zone crosses it), whatever the direction of the drag (the release left of the
+// press swaps them), its latitudes south to north. Returns the zone's middle longitude, -180..180.
+int OrdonnerZone(EtatTraces &t);
+
 // Scale that shows a zone of the given spans (degrees) as large as the view allows: the picture's
 // fitted scale times 180 / d, d chosen so the whole zone fits, never above the largest scale.
 double EchelleZone(int spanLat, int spanLong, double rapportVue, double echelleAjustee,

@@ -261,6 +261,35 @@ private slots:
         QCOMPARE(couche.Pixel(5, 5), NoirTransparent);
     }
 
+    void ordonnerZone_data()
+    {
+        QTest::addColumn<QList<int>>("bornes");    // BorneLatA, BorneLatB, BorneLongA, BorneLongB
+        QTest::addColumn<bool>("versLOuest");      // released left of the press
+        QTest::addColumn<QList<int>>("attendu");   // the same, ordered
+        QTest::addColumn<int>("centre");
+        QTest::newRow("vers le sud-est") << QList<int>{60, 10, 0, 40} << false << QList<int>{10, 60, 0, 40} << 20;
+        QTest::newRow("vers l'ouest") << QList<int>{10, 60, 40, 0} << true << QList<int>{10, 60, 0, 40} << 20;
+        QTest::newRow("par-dessus 180") << QList<int>{-30, 10, 150, -150} << false << QList<int>{-30, 10, 150, 210} << 180;
+        QTest::newRow("centre au-dela de 180") << QList<int>{0, 20, 170, -130} << false << QList<int>{0, 20, 170, 230} << -160;
+    }
+
+    void ordonnerZone()
+    {
+        QFETCH(QList<int>, bornes);
+        QFETCH(bool, versLOuest);
+        QFETCH(QList<int>, attendu);
+        QFETCH(int, centre);
+        EtatTraces t;
+        t.BorneLatA = bornes[0];
+        t.BorneLatB = bornes[1];
+        t.BorneLongA = bornes[2];
+        t.BorneLongB = bornes[3];
+        t.XAppui = 100;
+        t.XRelache = versLOuest ? 50 : 150;
+        QCOMPARE(OrdonnerZone(t), centre);
+        QCOMPARE((QList<int>{t.BorneLatA, t.BorneLatB, t.BorneLongA, t.BorneLongB}), attendu);
+    }
+
     void echelleZone()
     {
         // Fitted scale 2, view twice as wide as high, a degree of margin on each span: a zone of
