@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a Release build, once more in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked by LeakSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
@@ -16,5 +16,7 @@ plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 # -O1 without debug information keeps the second build short; the sanitizers still name the
 # functions in their reports.
 plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DPLAKO_SANITIZE=ON -DPLAKO_BENCH=OFF
-(cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# A leak fails its test; tests/lsan.supp lists only one-time allocations of the system libraries.
+(cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS="suppressions=$PLAKO_ROOT/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")

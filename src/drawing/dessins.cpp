@@ -336,10 +336,9 @@ void TracerCercle(Bitmap32 &cible, int cx, int cy, int r, int w, TColor32 c, boo
     };
     if (anneauVisible && n > 0) {
         const auto dansTrou = [&](long long k) { return tirets && k % u >= u / 2; };
-        // Cosine and sine of the n step angles, computed once per circle in a buffer kept between
-        // circles.
-        thread_local std::vector<std::pair<double, double>> angles;
-        angles.resize(static_cast<std::size_t>(n));
+        // Cosine and sine of the n step angles, computed once per circle. The buffer belongs to
+        // this circle: one huge circle (n up to 7 million) must not keep its memory afterwards.
+        std::vector<std::pair<double, double>> angles(static_cast<std::size_t>(n));
         for (long long k = 0; k < n; ++k) {
             const double a = 2.0 * Pi * static_cast<double>(k) / static_cast<double>(n);
             angles[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
