@@ -1,5 +1,7 @@
 #pragma once
 // The French texts of the catalogue commands, dialogs and readouts.
+#include "resultatFichier.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -14,6 +16,11 @@ QString TexteAucunVolcan();   // "Aucun volcan trouvé."
 QString TexteFormatGPSNonReconnu();
 QString TexteFormatSeismesNonReconnu();
 QString TexteFormatVolcansNonReconnu();
+// A MIDAS velocity file without NGL's station list next to it.
+QString TexteCoordonneesMidasAbsentes();
+// What a text import left out: unreadable lines (the first one named) and events of another type;
+// empty when nothing was.
+QString TexteLignesIgnorees(const ResultatFichier &r);
 
 // Input quoted in a message: at most LongueurCitation characters of it, followed by "…" when it
 // goes on. Control and format characters, line and paragraph separators, unassigned code points,

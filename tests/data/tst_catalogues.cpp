@@ -104,8 +104,9 @@ private slots:
 
     void seismesEtVolcansFormatNonReconnu()
     {
-        // A CSV list is no export: the load fails with the formats that it reads, and the catalogue
-        // and its flag stay as they were. Header lines of the ComCat and Smithsonian lists.
+        // Header lines of the ComCat and Smithsonian lists, cut short and without rows: no list
+        // that the loaders read. The load fails with the formats that it reads, and the catalogue
+        // and its flag stay as they were.
         const QString csv = m_dossier.filePath(QStringLiteral("liste.csv"));
         Ecrire(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
                     "Volcano Number,Volcano Name,Country,Primary Volcano Type,Activity Evidence\n");

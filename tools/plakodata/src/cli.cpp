@@ -13,8 +13,8 @@ const std::vector<Command> &commands()
          "DIR --world-atlas DIR --vega-datasets DIR --globe-gl DIR [--etopo5 FILE] [--srtm DIR] "
          "[--sinex FILE] [--plate-poles FILE]",
          &buildCommand},
-        {"convert", "IN OUT [--type gps|fse|fvo]", &convertCommand},
-        {"info", "FILE [--type gps|fse|fvo]", &infoCommand},
+        {"convert", "IN OUT [--type gps|fse|fvo] [--all-events]", &convertCommand},
+        {"info", "FILE [--type gps|fse|fvo] [--all-events]", &infoCommand},
     };
     return table;
 }

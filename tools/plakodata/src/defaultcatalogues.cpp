@@ -6,6 +6,7 @@
 #include "catalogues.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "importsSeismes.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,9 +68,9 @@ bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir,
     if (!readAll(sources.earthquakes, bytes, error))
         return false;
     std::vector<plako::TSeisme> events;
-    EarthquakeCounts counts;
-    if (!earthquakesFromGeoJson(bytes, events, counts, error)) {
-        error = sources.earthquakes + QStringLiteral(": ") + error;
+    const plako::ResultatFichier read = plako::ImporterSeismesGeoJSON(bytes, {}, events);
+    if (!read) {
+        error = sources.earthquakes + QStringLiteral(": ") + read.erreur;
         return false;
     }
     if (failed(plako::EcrireFichier(out.filePath(kEarthquakes),
@@ -77,7 +78,7 @@ bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir,
                error))
         return false;
     log << QStringLiteral("  %1: %2 earthquakes (%3 other events and %4 incomplete ones left out)")
-               .arg(kEarthquakes).arg(counts.kept).arg(counts.otherEvents).arg(counts.incomplete)
+               .arg(kEarthquakes).arg(events.size()).arg(read.autresEvenements).arg(read.lignesIgnorees)
         << Qt::endl;
 
     if (!readAll(sources.volcanoes, bytes, error))

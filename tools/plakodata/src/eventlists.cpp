@@ -2,7 +2,6 @@
 
 #include "codesVolcans.h"
 #include "cp1252.h"
-#include "dateCatalogue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,9 +11,6 @@
 
 namespace plakodata {
 namespace {
-
-// Days from 30 December 1899 to 1 January 1970.
-constexpr qint64 kUnixEpochDay = 25569;
 
 bool parseJson(const QByteArray &json, QJsonDocument &doc, QString &error)
 {
@@ -33,54 +29,6 @@ bool finiteNumber(const QJsonValue &value)
 }
 
 } // namespace
-
-double dateFromUnixMilliseconds(double milliseconds)
-{
-    const auto seconds = qint64(std::floor(milliseconds / 1000));
-    const qint64 day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    return plako::ComposerDateHeure(kUnixEpochDay + day, int(seconds - day * 86400));
-}
-
-bool earthquakesFromGeoJson(const QByteArray &json, std::vector<plako::TSeisme> &events,
-                            EarthquakeCounts &counts, QString &error)
-{
-    events.clear();
-    counts = {};
-    QJsonDocument doc;
-    if (!parseJson(json, doc, error))
-        return false;
-    const QJsonValue features = doc.object().value(QStringLiteral("features"));
-    if (!features.isArray()) {
-        error = QStringLiteral("no \"features\" array");
-        return false;
-    }
-    for (const QJsonValue &item : features.toArray()) {
-        const QJsonObject feature = item.toObject();
-        const QJsonObject properties = feature.value(QStringLiteral("properties")).toObject();
-        const QJsonObject geometry = feature.value(QStringLiteral("geometry")).toObject();
-        if (properties.value(QStringLiteral("type")).toString() != QLatin1String("earthquake")) {
-            ++counts.otherEvents;
-            continue;
-        }
-        const QJsonArray point = geometry.value(QStringLiteral("coordinates")).toArray();
-        const QJsonValue time = properties.value(QStringLiteral("time")), mag = properties.value(QStringLiteral("mag"));
-        if (geometry.value(QStringLiteral("type")).toString() != QLatin1String("Point") || point.size() < 3
-            || !finiteNumber(point[0]) || !finiteNumber(point[1]) || !finiteNumber(point[2])
-            || !finiteNumber(time) || !finiteNumber(mag)) {
-            ++counts.incomplete;
-            continue;
-        }
-        plako::TSeisme e;
-        e.DateHeure = dateFromUnixMilliseconds(time.toDouble());
-        e.Longitude = float(point[0].toDouble());
-        e.Latitude = float(point[1].toDouble());
-        e.Profondeur = float(point[2].toDouble());
-        e.Magnitude = float(mag.toDouble());
-        events.push_back(e);
-        ++counts.kept;
-    }
-    return true;
-}
 
 QString volcanoTypeWords(const QString &listType)
 {

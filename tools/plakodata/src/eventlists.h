@@ -1,5 +1,5 @@
-// The earthquake and volcano catalogues of the default data set, from the JSON lists of two npm
-// packages: a USGS earthquake feed (GeoJSON) and a world volcano list.
+// The volcano catalogue of the default data set, from the JSON world volcano list of an npm
+// package.
 #pragma once
 
 #include "enregistrements.h"
@@ -10,22 +10,6 @@
 #include <vector>
 
 namespace plakodata {
-
-struct EarthquakeCounts {
-    int kept = 0;
-    int otherEvents = 0;     // explosions, quarry blasts and other non-earthquake types
-    int incomplete = 0;      // without time, position, depth or magnitude
-};
-
-// Days since 30 December 1899 plus the time of day as a fraction, from milliseconds since
-// 1970-01-01 00:00 UTC; the fraction of a second is dropped (the records keep whole seconds).
-double dateFromUnixMilliseconds(double milliseconds);
-
-// Events of a USGS GeoJSON feed ("features" of "Point" geometry [longitude, latitude, depth km],
-// "properties" with "time" in ms, "mag" and "type"), in feed order. Only events of type
-// "earthquake" are kept; the others are counted.
-bool earthquakesFromGeoJson(const QByteArray &json, std::vector<plako::TSeisme> &events,
-                            EarthquakeCounts &counts, QString &error);
 
 // The English type words of the volcano record: the list abbreviates three names of the volcano
 // type vocabulary to one word ("Shield", "Submarine", "Dome"); they are written out whole so that
