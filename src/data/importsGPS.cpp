@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
+
 namespace plako {
 
 namespace {
@@ -26,6 +28,13 @@ enum : qsizetype { VelLatitude = 5, VelLongitude = 6, VelHauteur = 7, VelVN = 17
 struct Position {
     double latitude, longitude, hauteur;
 };
+
+// m/yr of the files to mm/an, kept to the micrometre a year that the files write at most (the
+// product alone would carry binary noise: 0.063509 m/yr would give 63.508999999999993).
+double MillimetresParAn(double metresParAn)
+{
+    return std::nearbyint(metresParAn * 1e6) / 1e3;
+}
 
 // Longitudes of the sources run 0-360° east.
 double LongitudeCentree(double longitude)
@@ -133,12 +142,12 @@ ResultatFichier LireMidas(QByteArrayView vitesses, QByteArrayView coordonnees, s
             s.Longitude = position->longitude;
             s.Altitude = position->hauteur;
             // East, north, up in the file; north, east, up in the record.
-            s.VitLongitude = v[MidasVE] * 1000;
-            s.VitLatitude = v[MidasVE + 1] * 1000;
-            s.VitAltitude = v[MidasVE + 2] * 1000;
-            s.IncVitLongitude = v[MidasSE] * 1000;
-            s.IncVitLatitude = v[MidasSE + 1] * 1000;
-            s.IncVitAltitude = v[MidasSE + 2] * 1000;
+            s.VitLongitude = MillimetresParAn(v[MidasVE]);
+            s.VitLatitude = MillimetresParAn(v[MidasVE + 1]);
+            s.VitAltitude = MillimetresParAn(v[MidasVE + 2]);
+            s.IncVitLongitude = MillimetresParAn(v[MidasSE]);
+            s.IncVitLatitude = MillimetresParAn(v[MidasSE + 1]);
+            s.IncVitAltitude = MillimetresParAn(v[MidasSE + 2]);
             m.debut = v[MidasDebut];
             m.fin = v[MidasFin];
             m.duree = v[MidasDuree];
@@ -203,12 +212,12 @@ ResultatFichier ImporterGPSVel(QByteArrayView texte, std::vector<TStationGPS> &s
             s.Latitude = position.latitude;
             s.Longitude = position.longitude;
             s.Altitude = position.hauteur;
-            s.VitLatitude = v[VelVN] * 1000;
-            s.VitLongitude = v[VelVN + 1] * 1000;
-            s.VitAltitude = v[VelVN + 2] * 1000;
-            s.IncVitLatitude = v[VelSN] * 1000;
-            s.IncVitLongitude = v[VelSN + 1] * 1000;
-            s.IncVitAltitude = v[VelSN + 2] * 1000;
+            s.VitLatitude = MillimetresParAn(v[VelVN]);
+            s.VitLongitude = MillimetresParAn(v[VelVN + 1]);
+            s.VitAltitude = MillimetresParAn(v[VelVN + 2]);
+            s.IncVitLatitude = MillimetresParAn(v[VelSN]);
+            s.IncVitLongitude = MillimetresParAn(v[VelSN + 1]);
+            s.IncVitAltitude = MillimetresParAn(v[VelSN + 2]);
         }
         if (!lu || !PositionDansBornes(position) || !VitessesDansBornes(s)) {
             Ignorer(r, n + 1);

@@ -98,6 +98,9 @@ void TestImportsGPS::midas()
     QCOMPARE(albh.IncVitLongitude, 0.175);
     QCOMPARE(albh.IncVitAltitude, 0.463);
     QCOMPARE(albh.IncLatitude, 0.0);
+    // Exactly the values the file writes, in mm/an: no binary noise of the unit change in the
+    // tables that the converter writes.
+    QVERIFY(albh.VitLatitude == -7.951 && albh.VitLongitude == -8.153 && albh.IncVitAltitude == 0.463);
     QCOMPARE(stations[0].Longitude, 130.844);
 
     std::vector<StationMidas> series;

@@ -66,12 +66,8 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         error = QStringLiteral("--world-atlas DIR is required (the folder of the npm package world-atlas)");
         return false;
     }
-    if (options.vegaDatasetsDir.isEmpty() || options.globeGlDir.isEmpty()) {
-        error = QStringLiteral("--vega-datasets DIR and --globe-gl DIR are required (the folders of the npm packages)");
-        return false;
-    }
     const CatalogueSources catalogues =
-        catalogueSources(options.vegaDatasetsDir, options.globeGlDir, options.sinex, options.platePoles);
+        catalogueSources(options.listsDir, options.modelledGps, options.sinex, options.platePoles);
     for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues))
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
@@ -91,7 +87,9 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         error = QStringLiteral("no level-3 relief tiles in %1 (expected %2)").arg(options.srtmDir, tiles.front());
         return false;
     }
-    const QByteArray inputState = describeInputs(kBuildFormatVersion, inputs);
+    QByteArray inputState = describeInputs(kBuildFormatVersion, inputs);
+    if (options.modelledGps)
+        inputState += "modelled GPS table\n";
     if (isUpToDate(options.outDir, kStampName, inputState)) {
         log << "plakodata: " << options.outDir << " is up to date" << Qt::endl;
         return true;
