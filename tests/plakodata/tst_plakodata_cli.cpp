@@ -103,7 +103,8 @@ void TestPlakodataCli::errors()
     QTemporaryDir fake, out;
     for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json", "usgs_comcat_M5plus_2013-2023.csv.gz",
                              "GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz", "midas.IGS08.txt.gz",
-                             "ngl_DataHoldings.txt.gz", "snx", "poles"}) {
+                             "ngl_DataHoldings.txt.gz", "gpw_v4_population_count_rev11_2020_1_deg.asc.gz", "age.3.20.nc",
+                             "snx", "poles"}) {
         QFile f(fake.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -252,6 +253,27 @@ void TestPlakodataCli::wholeBuild()
     QVERIFY(near(-34, -58));   // Buenos Aires
     QVERIFY(near(35, 139));    // Tokyo
 
+    // Population: every inhabitant of the GPWv4 1° grid (its counts rounded), none outside the
+    // file's rows; the sum of the rounded counts was taken from the source grid independently.
+    QFile population(out + QStringLiteral("/Pop9515.tdp"));
+    QVERIFY(population.open(QIODevice::ReadOnly));
+    const QByteArray counts = population.readAll();
+    QCOMPARE(counts.size(), 559 * 1440 * 4);
+    quint64 people = 0;
+    for (qsizetype i = 0; i < counts.size(); i += 4)
+        people += quint32(quint8(counts[i]) | quint8(counts[i + 1]) << 8 | quint8(counts[i + 2]) << 16 | quint32(quint8(counts[i + 3])) << 24);
+    QCOMPARE(people, Q_UINT64_C(7969444588));
+
+    // Ocean-floor age: white on land, young (red) floor on the Mid-Atlantic Ridge, the oldest
+    // (purple) in the western Pacific; the scale picture beside it.
+    const QImage age(out + QStringLiteral("/age_unavcob.png"));
+    QCOMPARE(age.size(), QSize(1080, 540));
+    QCOMPARE(QColor(pixelAt(age, 23, 10)), QColor(Qt::white));   // Sahara
+    const QRgb ridge = pixelAt(age, -0.2, -15.5), oldPacific = pixelAt(age, 18, 155);
+    QVERIFY2(qRed(ridge) > 200 && qBlue(ridge) < 60, qPrintable(QColor(ridge).name()));
+    QVERIFY2(qBlue(oldPacific) > 150 && qGreen(oldPacific) < 100, qPrintable(QColor(oldPacific).name()));
+    QVERIFY(!QImage(out + QStringLiteral("/echelle_age.png")).isNull());
+
     // A second run finds the folder up to date and writes nothing.
     const QDateTime written = QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified();
     r = run(build);
@@ -277,7 +299,7 @@ void TestPlakodataCli::wholeBuild()
     }
     QTemporaryDir copy;
     const QDir lists(QStringLiteral(PLAKODATA_LISTS_DIR));
-    for (const QString &name : lists.entryList({QStringLiteral("*.gz")}, QDir::Files))
+    for (const QString &name : lists.entryList({QStringLiteral("*.gz"), QStringLiteral("*.nc")}, QDir::Files))
         QVERIFY(QFile::copy(lists.filePath(name), copy.filePath(name)));
     r = run(build + QStringList{QStringLiteral("--lists"), copy.path()});
     QVERIFY2(r.code == 0, qPrintable(r.err));
