@@ -13,6 +13,7 @@
 
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;

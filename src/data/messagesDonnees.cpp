@@ -128,8 +128,11 @@ QString TexteEnregistrerVolcans() { return QStringLiteral("Enregistrer le fichie
 QString TexteRechercherUnVolcan() { return QStringLiteral("Rechercher un volcan"); }
 
 QString FiltreOuvrirGPS() { return QStringLiteral("GPS|*.gps|Texte|*.txt|Tous|*.*"); }
-QString FiltreOuvrirSeismes() { return QStringLiteral("Seismes|*.fse|Texte|*.txt"); }
-QString FiltreOuvrirVolcans() { return QStringLiteral("Volcans|*.fvo|Texte|*.txt"); }
+QString FiltreOuvrirSeismes()
+{
+    return QStringLiteral("Seismes|*.fse|Texte|*.txt|USGS CSV, GeoJSON|*.csv;*.geojson;*.json|Tous|*.*");
+}
+QString FiltreOuvrirVolcans() { return QStringLiteral("Volcans|*.fvo|Texte|*.txt|GVP CSV|*.csv|Tous|*.*"); }
 QString FiltreEnregistrerGPS() { return QStringLiteral("fichier binaire gps|gps"); }
 QString FiltreEnregistrerSeismes() { return QStringLiteral("fichier binaire séisme|fse"); }
 QString FiltreEnregistrerVolcans() { return QStringLiteral("fichier binaire volcans|fvo"); }

@@ -42,8 +42,9 @@ QString TexteRechercherUnVolcan();  // "Rechercher un volcan"
 
 // Dialog filters as the program writes them ("name|patterns|name|patterns"), and their Qt form.
 QString FiltreOuvrirGPS();          // "GPS|*.gps|Texte|*.txt|Tous|*.*"
-QString FiltreOuvrirSeismes();      // "Seismes|*.fse|Texte|*.txt"
-QString FiltreOuvrirVolcans();      // "Volcans|*.fvo|Texte|*.txt"
+// The earthquake and volcano filters add the published lists read by content, and all files.
+QString FiltreOuvrirSeismes();      // "Seismes|*.fse|Texte|*.txt|USGS CSV, GeoJSON|...|Tous|*.*"
+QString FiltreOuvrirVolcans();      // "Volcans|*.fvo|Texte|*.txt|GVP CSV|*.csv|Tous|*.*"
 QString FiltreEnregistrerGPS();     // "fichier binaire gps|gps"
 QString FiltreEnregistrerSeismes(); // "fichier binaire séisme|fse"
 QString FiltreEnregistrerVolcans(); // "fichier binaire volcans|fvo"

@@ -200,6 +200,10 @@ private slots:
                  QStringLiteral("Fichier /d/table2.txt non trouvé"));
         QCOMPARE(FiltreQt(FiltreOuvrirGPS()), QStringLiteral("GPS (*.gps);;Texte (*.txt);;Tous (*.*)"));
         QCOMPARE(FiltreQt(FiltreEnregistrerSeismes()), QStringLiteral("fichier binaire séisme (*.fse)"));
+        // The published lists are offered after the program's own files, the first filter kept.
+        QCOMPARE(FiltreQt(FiltreOuvrirSeismes()),
+                 QStringLiteral("Seismes (*.fse);;Texte (*.txt);;USGS CSV, GeoJSON (*.csv *.geojson *.json);;Tous (*.*)"));
+        QCOMPARE(FiltreQt(FiltreOuvrirVolcans()), QStringLiteral("Volcans (*.fvo);;Texte (*.txt);;GVP CSV (*.csv);;Tous (*.*)"));
     }
 
 private:
