@@ -15,9 +15,8 @@ std::vector<plako::TStationGPS> selectStations(const std::vector<plako::StationM
         const plako::TStationGPS &s = m.station;
         if (m.duree < rules.minimumYears || std::hypot(s.VitLatitude, s.VitLongitude) > rules.maximumHorizontal)
             continue;
-        const double longitude = s.Longitude > 180 ? s.Longitude - 360 : s.Longitude;
         const std::pair<int, int> cell{int(std::floor((s.Latitude + 90) / rules.cellDegrees)),
-                                       int(std::floor((longitude + 180) / rules.cellDegrees))};
+                                       int(std::floor((s.Longitude + 180) / rules.cellDegrees))};
         const plako::StationMidas *&kept = cells[cell];
         if (!kept || m.duree > kept->duree || (m.duree == kept->duree && s.Code < kept->station.Code))
             kept = &m;
