@@ -58,6 +58,5 @@ plako_build() {
 # plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date.
 plako_build_data() {
   local npm="$PLAKO_ROOT/build/npm/node_modules"
-  "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$npm/world-atlas" \
-    --vega-datasets "$npm/vega-datasets" --globe-gl "$npm/globe.gl"
+  "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$npm/world-atlas"
 }

@@ -3,10 +3,21 @@
 #include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "importsGPS.h"
+#include "importsSeismes.h"
+#include "importsVolcans.h"
 
 #include <QFileInfo>
 
 namespace plako {
+
+std::optional<QByteArray> CoordonneesMidas(const QString &nomVitesses)
+{
+    QFile liste(FichierCoordonneesMidas(nomVitesses));
+    if (liste.fileName().isEmpty() || !liste.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return liste.readAll();
+}
 
 bool ExtensionEst(const QString &nom, QLatin1StringView extension)
 {
@@ -20,7 +31,7 @@ ResultatFichier CatalogueGPS::ChargerFichierGPS(const QString &nom, const Separa
     std::vector<TStationGPS> lues;
     const bool binaire = ExtensionEst(nom, QLatin1StringView(".GPS"));
     const ResultatFichier r = LireFichier(nom, [&](QIODevice &f) {
-        return binaire ? LireGPSBinaire(f, lues) : ImporterGPSTexte(f, seps, lues);
+        return binaire ? LireGPSBinaire(f, lues) : ImporterGPS(f, seps, lues, [&nom] { return CoordonneesMidas(nom); });
     });
     if (!r)
         return r;
@@ -46,7 +57,7 @@ ResultatFichier CatalogueSeismes::ChargerFichierSeismes(const QString &nom, cons
     std::vector<TSeisme> lus;
     const bool binaire = ExtensionEst(nom, QLatin1StringView(".FSE"));
     const ResultatFichier r = LireFichier(nom, [&](QIODevice &f) {
-        return binaire ? LireSeismesBinaire(f, lus) : ImporterSeismesTexte(f, seps, lus);
+        return binaire ? LireSeismesBinaire(f, lus) : ImporterSeismes(f, seps, lus);
     });
     if (!r)
         return r;
@@ -71,7 +82,7 @@ ResultatFichier CatalogueVolcans::ChargerFichierVolcans(const QString &nom, cons
     std::vector<TVolcan> lus;
     const bool binaire = ExtensionEst(nom, QLatin1StringView(".FVO"));
     const ResultatFichier r = LireFichier(nom, [&](QIODevice &f) {
-        return binaire ? LireVolcansBinaire(f, lus) : ImporterVolcansTexte(f, seps, lus);
+        return binaire ? LireVolcansBinaire(f, lus) : ImporterVolcans(f, seps, lus);
     });
     if (!r)
         return r;

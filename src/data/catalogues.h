@@ -11,9 +11,14 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace plako {
+
+// The content of NGL's station list next to a MIDAS velocity file (FichierCoordonneesMidas);
+// nothing when there is none or it cannot be read.
+std::optional<QByteArray> CoordonneesMidas(const QString &nomVitesses);
 
 // True when the upper-cased extension of `nom` is `extension` (".GPS", ".FSE", ".FVO").
 bool ExtensionEst(const QString &nom, QLatin1StringView extension);
@@ -23,7 +28,8 @@ public:
     std::vector<TStationGPS> StationsGPS;
     bool StationsChargees = false;
 
-    // ".gps" names are read as binary files, any other as a text table. A text table replaces
+    // ".gps" names are read as binary files, any other as a text table: the JPL table, a MIDAS
+    // velocity file (placed by the NGL station list of its folder) or a ".vel" file, by content. A text table replaces
     // the catalogue only when it yields at least one station (a table without any leaves the
     // catalogue as it was); the flag is set when the file was read to its end. A file that is not
     // a table fails like one that cannot be read. On failure the caller shows
@@ -40,7 +46,8 @@ public:
     std::vector<TSeisme> Seismes;
     bool SeismesCharges = false;
 
-    // ".fse" names are read as binary files, any other as a text export; every successful load
+    // ".fse" names are read as binary files, any other as a text export (ComCat CSV or GeoJSON,
+    // earthquakes only, or the fixed-column export, by content); every successful load
     // replaces the whole catalogue. A text file that is not an export fails (the message names the
     // formats read) and leaves the catalogue as it was.
     ResultatFichier ChargerFichierSeismes(const QString &nom, const Separateurs &seps);
@@ -53,7 +60,8 @@ public:
     std::vector<TVolcan> Volcans;
     bool VolcansCharges = false;
 
-    // ".fvo" names are read as binary files, any other as a text export; every successful load
+    // ".fvo" names are read as binary files, any other as a text export (the GVP list or the
+    // fixed-column export, by content); every successful load
     // replaces the whole catalogue. A text file that is not an export fails (the message names the
     // formats read) and leaves the catalogue as it was.
     ResultatFichier ChargerFichierVolcans(const QString &nom, const Separateurs &seps);

@@ -4,6 +4,8 @@
 #include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "importsGPS.h"
+#include "importsVolcans.h"
 
 #include <QStringList>
 
@@ -33,17 +35,18 @@ struct Donnees {
     std::vector<TVolcan> volcans;
 };
 
-ResultatFichier Lire(GenreCatalogue genre, const QString &nom, const Separateurs &seps, Donnees &d)
+ResultatFichier Lire(GenreCatalogue genre, const QString &nom, const Separateurs &seps,
+                     const OptionsSeismes &options, Donnees &d)
 {
     const bool binaire = ExtensionEst(nom, ExtensionBinaire(genre));
     return LireFichier(nom, [&](QIODevice &f) {
         switch (genre) {
         case GenreCatalogue::GPS:
-            return binaire ? LireGPSBinaire(f, d.stations) : ImporterGPSTexte(f, seps, d.stations);
+            return binaire ? LireGPSBinaire(f, d.stations) : ImporterGPS(f, seps, d.stations, [&nom] { return CoordonneesMidas(nom); });
         case GenreCatalogue::Seismes:
-            return binaire ? LireSeismesBinaire(f, d.seismes) : ImporterSeismesTexte(f, seps, d.seismes);
+            return binaire ? LireSeismesBinaire(f, d.seismes) : ImporterSeismes(f, seps, d.seismes, options);
         case GenreCatalogue::Volcans:
-            return binaire ? LireVolcansBinaire(f, d.volcans) : ImporterVolcansTexte(f, seps, d.volcans);
+            return binaire ? LireVolcansBinaire(f, d.volcans) : ImporterVolcans(f, seps, d.volcans);
         }
         return ResultatFichier::Echec(QStringLiteral("genre inconnu"));
     });
@@ -90,14 +93,14 @@ std::optional<GenreCatalogue> GenreDepuisExtension(const QString &nom)
 }
 
 ResultatFichier ConvertirCatalogue(GenreCatalogue genre, const QString &entree, const QString &sortie,
-                                   const Separateurs &seps)
+                                   const Separateurs &seps, const OptionsSeismes &options)
 {
     Donnees d;
-    const ResultatFichier lu = Lire(genre, entree, seps, d);
+    const ResultatFichier lu = Lire(genre, entree, seps, options, d);
     if (!lu)
         return lu;
     const bool binaire = ExtensionEst(sortie, ExtensionBinaire(genre));
-    return EcrireFichier(sortie, [&](QIODevice &f) {
+    ResultatFichier ecrit = EcrireFichier(sortie, [&](QIODevice &f) {
         switch (genre) {
         case GenreCatalogue::GPS:
             return binaire ? EcrireGPSBinaire(f, d.stations) : EcrireGPSTexte(f, d.stations);
@@ -108,6 +111,10 @@ ResultatFichier ConvertirCatalogue(GenreCatalogue genre, const QString &entree, 
         }
         return ResultatFichier::Echec(QStringLiteral("genre inconnu"));
     });
+    ecrit.lignesIgnorees = lu.lignesIgnorees;
+    ecrit.premiereLigneIgnoree = lu.premiereLigneIgnoree;
+    ecrit.autresEvenements = lu.autresEvenements;
+    return ecrit;
 }
 
 QString ConvertirGPSTexteVersBinaire(const QString &table, const QString &gps, const Separateurs &seps)
@@ -132,10 +139,10 @@ QString ConvertirVolcansTexteVersBinaire(const QString &texte, const QString &fv
 }
 
 QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Separateurs &seps,
-                         QString &resume)
+                         QString &resume, const OptionsSeismes &options)
 {
     Donnees d;
-    const ResultatFichier r = Lire(genre, entree, seps, d);
+    const ResultatFichier r = Lire(genre, entree, seps, options, d);
     if (!r)
         return r.erreur;
     QStringList lignes;
@@ -191,8 +198,11 @@ QString ResumerCatalogue(GenreCatalogue genre, const QString &entree, const Sepa
     }
     }
     if (r.lignesIgnorees > 0)
-        lignes << QStringLiteral("Lignes ignorées : %1 (première : ligne %2)")
-                      .arg(r.lignesIgnorees).arg(r.premiereLigneIgnoree);
+        lignes << (r.premiereLigneIgnoree > 0 ? QStringLiteral("Lignes ignorées : %1 (première : ligne %2)")
+                                                    .arg(r.lignesIgnorees).arg(r.premiereLigneIgnoree)
+                                              : QStringLiteral("Entrées ignorées : %1").arg(r.lignesIgnorees));
+    if (r.autresEvenements > 0)
+        lignes << QStringLiteral("Événements d'un autre type : %1").arg(r.autresEvenements);
     resume = lignes.join(u'\n');
     return {};
 }

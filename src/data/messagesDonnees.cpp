@@ -16,24 +16,51 @@ QString TexteAucunVolcan() { return QStringLiteral("Aucun volcan trouvé."); }
 QString TexteFormatGPSNonReconnu()
 {
     return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les stations GPS se lisent "
-                          "dans un fichier binaire « .gps » ou dans une table texte (une ligne d'en-tête "
-                          "contenant « LAT », puis des lignes « POS » et « VEL » de six nombres).");
+                          "dans un fichier binaire « .gps », dans une table texte du JPL (une ligne d'en-tête "
+                          "contenant « LAT », puis des lignes « POS » et « VEL » de six nombres), dans un fichier "
+                          "de vitesses MIDAS du Nevada Geodetic Laboratory (avec la liste des stations "
+                          "« DataHoldings.txt » dans le même dossier) ou dans un fichier « .vel » d'EarthScope "
+                          "(UNAVCO/GAGE).");
 }
 
 QString TexteFormatSeismesNonReconnu()
 {
     return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les séismes se lisent dans "
-                          "un fichier binaire « .fse » ou dans un export texte du catalogue (une ligne de "
-                          "neuf tirets, puis un séisme par ligne : date et heure en colonnes 1-22, "
-                          "latitude 24-31, longitude 33-41, profondeur 43-48, magnitude 50-54).");
+                          "un fichier binaire « .fse », dans un export CSV ou GeoJSON du catalogue ComCat de "
+                          "l'USGS, ou dans un export texte à colonnes fixes (une ligne de neuf tirets, puis un "
+                          "séisme par ligne : date et heure en colonnes 1-22, latitude 24-31, longitude 33-41, "
+                          "profondeur 43-48, magnitude 50-54).");
 }
 
 QString TexteFormatVolcansNonReconnu()
 {
     return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les volcans se lisent dans "
-                          "un fichier binaire « .fvo » ou dans un export texte du catalogue (une ligne de "
-                          "neuf tirets, puis un volcan par ligne : nom en colonnes 11-35, latitude 63-69, "
+                          "un fichier binaire « .fvo », dans la liste CSV des volcans holocènes du Global "
+                          "Volcanism Program (Smithsonian) ou dans un export texte à colonnes fixes (une ligne "
+                          "de neuf tirets, puis un volcan par ligne : nom en colonnes 11-35, latitude 63-69, "
                           "longitude 71-78, altitude 81-85).");
+}
+
+QString TexteCoordonneesMidasAbsentes()
+{
+    return QStringLiteral("positions des stations introuvables : un fichier de vitesses MIDAS se lit avec la "
+                          "liste des stations du Nevada Geodetic Laboratory (« DataHoldings.txt ») placée dans "
+                          "le même dossier.");
+}
+
+QString TexteLignesIgnorees(const ResultatFichier &r)
+{
+    QString texte;
+    if (r.lignesIgnorees > 0)
+        texte = r.premiereLigneIgnoree > 0
+                    ? QStringLiteral("%1 ligne(s) illisible(s) ignorée(s) (première : ligne %2).")
+                          .arg(r.lignesIgnorees).arg(r.premiereLigneIgnoree)
+                    : QStringLiteral("%1 entrée(s) illisible(s) ignorée(s).").arg(r.lignesIgnorees);
+    if (r.autresEvenements > 0)
+        texte += (texte.isEmpty() ? QString() : QStringLiteral(" "))
+               + QStringLiteral("%1 événement(s) d'un autre type que « earthquake » laissé(s) de côté.")
+                     .arg(r.autresEvenements);
+    return texte;
 }
 
 namespace {
@@ -101,8 +128,11 @@ QString TexteEnregistrerVolcans() { return QStringLiteral("Enregistrer le fichie
 QString TexteRechercherUnVolcan() { return QStringLiteral("Rechercher un volcan"); }
 
 QString FiltreOuvrirGPS() { return QStringLiteral("GPS|*.gps|Texte|*.txt|Tous|*.*"); }
-QString FiltreOuvrirSeismes() { return QStringLiteral("Seismes|*.fse|Texte|*.txt"); }
-QString FiltreOuvrirVolcans() { return QStringLiteral("Volcans|*.fvo|Texte|*.txt"); }
+QString FiltreOuvrirSeismes()
+{
+    return QStringLiteral("Seismes|*.fse|Texte|*.txt|USGS CSV, GeoJSON|*.csv;*.geojson;*.json|Tous|*.*");
+}
+QString FiltreOuvrirVolcans() { return QStringLiteral("Volcans|*.fvo|Texte|*.txt|GVP CSV|*.csv|Tous|*.*"); }
 QString FiltreEnregistrerGPS() { return QStringLiteral("fichier binaire gps|gps"); }
 QString FiltreEnregistrerSeismes() { return QStringLiteral("fichier binaire séisme|fse"); }
 QString FiltreEnregistrerVolcans() { return QStringLiteral("fichier binaire volcans|fvo"); }

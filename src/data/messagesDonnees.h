@@ -1,5 +1,7 @@
 #pragma once
 // The French texts of the catalogue commands, dialogs and readouts.
+#include "resultatFichier.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -14,6 +16,11 @@ QString TexteAucunVolcan();   // "Aucun volcan trouvé."
 QString TexteFormatGPSNonReconnu();
 QString TexteFormatSeismesNonReconnu();
 QString TexteFormatVolcansNonReconnu();
+// A MIDAS velocity file without NGL's station list next to it.
+QString TexteCoordonneesMidasAbsentes();
+// What a text import left out: unreadable lines (the first one named) and events of another type;
+// empty when nothing was.
+QString TexteLignesIgnorees(const ResultatFichier &r);
 
 // Input quoted in a message: at most LongueurCitation characters of it, followed by "…" when it
 // goes on. Control and format characters, line and paragraph separators, unassigned code points,
@@ -35,8 +42,9 @@ QString TexteRechercherUnVolcan();  // "Rechercher un volcan"
 
 // Dialog filters as the program writes them ("name|patterns|name|patterns"), and their Qt form.
 QString FiltreOuvrirGPS();          // "GPS|*.gps|Texte|*.txt|Tous|*.*"
-QString FiltreOuvrirSeismes();      // "Seismes|*.fse|Texte|*.txt"
-QString FiltreOuvrirVolcans();      // "Volcans|*.fvo|Texte|*.txt"
+// The earthquake and volcano filters add the published lists read by content, and all files.
+QString FiltreOuvrirSeismes();      // "Seismes|*.fse|Texte|*.txt|USGS CSV, GeoJSON|...|Tous|*.*"
+QString FiltreOuvrirVolcans();      // "Volcans|*.fvo|Texte|*.txt|GVP CSV|*.csv|Tous|*.*"
 QString FiltreEnregistrerGPS();     // "fichier binaire gps|gps"
 QString FiltreEnregistrerSeismes(); // "fichier binaire séisme|fse"
 QString FiltreEnregistrerVolcans(); // "fichier binaire volcans|fvo"

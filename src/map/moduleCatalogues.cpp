@@ -83,6 +83,11 @@ void ModuleCatalogues::CreerEtiquettes()
         m_contexte.Placer(ZonePanneau::Volcan, label);
         m_etiquettes[i] = label;
     }
+    // What the last text file loaded left out (unreadable lines, events of another type).
+    m_noteLecture = new QLabel;
+    m_noteLecture->setObjectName(QStringLiteral("noteLectureCatalogue"));
+    m_noteLecture->setWordWrap(true);
+    m_contexte.Placer(ZonePanneau::Notes, m_noteLecture);
 }
 
 void ModuleCatalogues::DessinerCoucheSeismes()
@@ -134,6 +139,7 @@ bool ModuleCatalogues::ChargerSeismes(const QString &fichier)
         ErreurApplication(r.erreur);
         return false;
     }
+    m_noteLecture->setText(TexteLignesIgnorees(r));
     AfficherSeismes();
     m_contexte.repertoireDonnees = QFileInfo(fichier).absolutePath();
     return true;
@@ -146,6 +152,7 @@ bool ModuleCatalogues::ChargerVolcans(const QString &fichier)
         ErreurApplication(r.erreur);
         return false;
     }
+    m_noteLecture->setText(TexteLignesIgnorees(r));
     m_contexte.repertoireDonnees = QFileInfo(fichier).absolutePath();
     AfficherVolcans();
     return true;

@@ -48,6 +48,7 @@ private:
     QAction *m_volcans1 = nullptr;
     QAction *m_rechercherunvolcan = nullptr;
     QLabel *m_etiquettes[5] = {};   // "Volcan :", name, altitude, type, last activity
+    QLabel *m_noteLecture = nullptr;
 };
 
 } // namespace plako

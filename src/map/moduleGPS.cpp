@@ -122,6 +122,8 @@ void ModuleGPS::CreerEtiquettes()
     m_statRef = Etiquette("statRef", m_contexte, ZonePanneau::Station);
     m_noteModele = Etiquette("noteModele", m_contexte, ZonePanneau::Notes);
     m_noteModele->setWordWrap(true);
+    m_noteLecture = Etiquette("noteLectureGPS", m_contexte, ZonePanneau::Notes);
+    m_noteLecture->setWordWrap(true);
 
     auto *panelInstr = new QFrame;
     panelInstr->setObjectName(QStringLiteral("Paninstr"));
@@ -194,6 +196,7 @@ bool ModuleGPS::ChargerGPS(const QString &fichier)
         return false;
     }
     SignalerModele(fichier);
+    m_noteLecture->setText(TexteLignesIgnorees(r));
     AfficherGPS();
     return true;
 }

@@ -79,6 +79,7 @@ private:
     QLabel *m_vitesse = nullptr;
     QLabel *m_statRef = nullptr;
     QLabel *m_noteModele = nullptr;   // says when the stations' velocities come from a model
+    QLabel *m_noteLecture = nullptr;   // what the last text file loaded left out
     QWidget *m_paninstr = nullptr;
 };
 

@@ -104,8 +104,9 @@ private slots:
 
     void seismesEtVolcansFormatNonReconnu()
     {
-        // A CSV list is no export: the load fails with the formats that it reads, and the catalogue
-        // and its flag stay as they were. Header lines of the ComCat and Smithsonian lists.
+        // Header lines of the ComCat and Smithsonian lists, cut short and without rows: no list
+        // that the loaders read. The load fails with the formats that it reads, and the catalogue
+        // and its flag stay as they were.
         const QString csv = m_dossier.filePath(QStringLiteral("liste.csv"));
         Ecrire(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
                     "Volcano Number,Volcano Name,Country,Primary Volcano Type,Activity Evidence\n");
@@ -199,6 +200,10 @@ private slots:
                  QStringLiteral("Fichier /d/table2.txt non trouvé"));
         QCOMPARE(FiltreQt(FiltreOuvrirGPS()), QStringLiteral("GPS (*.gps);;Texte (*.txt);;Tous (*.*)"));
         QCOMPARE(FiltreQt(FiltreEnregistrerSeismes()), QStringLiteral("fichier binaire séisme (*.fse)"));
+        // The published lists are offered after the program's own files, the first filter kept.
+        QCOMPARE(FiltreQt(FiltreOuvrirSeismes()),
+                 QStringLiteral("Seismes (*.fse);;Texte (*.txt);;USGS CSV, GeoJSON (*.csv *.geojson *.json);;Tous (*.*)"));
+        QCOMPARE(FiltreQt(FiltreOuvrirVolcans()), QStringLiteral("Volcans (*.fvo);;Texte (*.txt);;GVP CSV (*.csv);;Tous (*.*)"));
     }
 
 private:

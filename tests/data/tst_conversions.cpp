@@ -109,16 +109,18 @@ private slots:
 
     void formatNonReconnu()
     {
-        // A file of no known layout (here the header and first event of the ComCat CSV) is a
-        // failure naming the formats, and no output is written.
+        // A file of no known layout (here the header and first event of the Kaggle copy of the
+        // NEIC list) is a failure naming the formats, and no output is written.
         QFETCH(int, genre);
         QFETCH(QString, sortie);
         QFETCH(QString, message);
         QTemporaryDir dossier;
-        const QString csv = dossier.filePath(QStringLiteral("comcat.csv"));
-        Ecrire(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
-                    "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
-                    "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\n");
+        const QString csv = dossier.filePath(QStringLiteral("neic.csv"));
+        Ecrire(csv, "Date,Time,Latitude,Longitude,Type,Depth,Depth Error,Depth Seismic Stations,Magnitude,"
+                    "Magnitude Type,Magnitude Error,Magnitude Seismic Stations,Azimuthal Gap,Horizontal Distance,"
+                    "Horizontal Error,Root Mean Square,ID,Source,Location Source,Magnitude Source,Status\n"
+                    "01/02/1965,13:44:18,19.246,145.616,Earthquake,131.6,,,6,MW,,,,,,,ISCGEM860706,ISCGEM,ISCGEM,"
+                    "ISCGEM,Automatic\n");
         const ResultatFichier r = ConvertirCatalogue(GenreCatalogue(genre), csv, dossier.filePath(sortie), Separateurs());
         QVERIFY(!r.ok);
         QCOMPARE(r.erreur, csv + QStringLiteral(" : ") + message);

@@ -1,6 +1,7 @@
-// The importers on the real public catalogues of ../shared/realdata, when present. None of them
-// is in the layouts the importers read (ComCat and GVP lists are CSV, GNSS velocities come in
-// other tables), so each must be refused as a format that the importer does not read. The ComCat
+// The fixed-column text imports on the real public catalogues of ../shared/realdata, when
+// present. None of them is in those layouts (ComCat and GVP lists are CSV, GNSS velocities come in
+// other tables: tst_listesReelles reads them with their own readers), so each must be refused as
+// a format that the text import does not read. The ComCat
 // catalogue is then written in the export layout by this test and must come back value for value,
 // and so must the export that the program writes of it.
 #include "dateCatalogue.h"

@@ -71,8 +71,8 @@ private slots:
         QVERIFY(!Objet<QAction>(*m_carte, "Seismes1")->isChecked());
     }
 
-    // A file in none of the formats the command reads (here a USGS CSV export) is refused with a
-    // message naming the formats; the earthquakes shown stay as they were.
+    // A file in none of the formats the command reads (here the Kaggle copy of the NEIC list) is
+    // refused with a message naming the formats; the earthquakes shown stay as they were.
     void fichierIlliblePourLaCommande()
     {
         CatalogueSeismes c;
@@ -83,14 +83,45 @@ private slots:
         const QString csv = m_dossier->Chemin(QStringLiteral("export.txt"));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
-                "2011-03-11T05:46:24.120Z,38.297,142.373,29,9.1,mww,541,9.5,,1.16,us,official20110311054624120_30,"
-                "2022-05-10T15:38:48.463Z,\"2011 Great Tohoku Earthquake, Japan\",earthquake\n");
+        f.write("Date,Time,Latitude,Longitude,Type,Depth,Depth Error,Depth Seismic Stations,Magnitude,Magnitude Type,"
+                "Magnitude Error,Magnitude Seismic Stations,Azimuthal Gap,Horizontal Distance,Horizontal Error,"
+                "Root Mean Square,ID,Source,Location Source,Magnitude Source,Status\n"
+                "01/02/1965,13:44:18,19.246,145.616,Earthquake,131.6,,,6,MW,,,,,,,ISCGEM860706,ISCGEM,ISCGEM,ISCGEM,"
+                "Automatic\n");
         f.close();
         RepondeurBoite repondeur;
         QVERIFY(!m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(csv));
         QVERIFY(repondeur.Texte().endsWith(TexteFormatSeismesNonReconnu()));
         QCOMPARE(m_carte->Contexte().modele.seismes.Seismes.size(), std::size_t(3));
+    }
+
+    // A USGS CSV export is loaded; the note of the window says what was left out, and the next
+    // load that leaves nothing out clears it.
+    void exportUSGSCharge()
+    {
+        const QString csv = m_dossier->Chemin(QStringLiteral("tohoku.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray tohoku = "2011-03-11T05:46:24.120Z,38.297,142.373,29,9.1,mww,541,9.5,,1.16,us,"
+                                  "official20110311054624120_30,2022-05-10T15:38:48.463Z,"
+                                  "\"2011 Great Tohoku Earthquake, Japan\",earthquake\n";
+        // The event, then the same with its magnitude left empty.
+        f.write("time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n" + tohoku
+                + QByteArray(tohoku).replace(",9.1,", ",,"));
+        f.close();
+        QVERIFY(m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(csv));
+        const auto &seismes = m_carte->Contexte().modele.seismes.Seismes;
+        QCOMPARE(seismes.size(), std::size_t(1));
+        QCOMPARE(seismes[0].Magnitude, 9.1f);
+        auto *note = Objet<QLabel>(*m_carte, "noteLectureCatalogue");
+        QVERIFY(note->text().contains(QStringLiteral("1 ligne(s) illisible(s)")));
+
+        CatalogueSeismes c;
+        c.Seismes = Seismes();
+        const QString fse = m_dossier->Chemin(QStringLiteral("japon.fse"));
+        QVERIFY(c.EnregistrerSeismesBinaire(fse));
+        QVERIFY(m_carte->Fonction<ModuleCatalogues>()->ChargerSeismes(fse));
+        QVERIFY(note->text().isEmpty());
     }
 
     void seismesColoresParProfondeur()

@@ -93,6 +93,31 @@ private slots:
         QCOMPARE(Objet<QLabel>(*m_carte, "noteModele")->text(), QString());
     }
 
+    // An EarthScope ".vel" file is read by its content; the note says the line left out, and no
+    // modelled velocities are announced.
+    void fichierVelEtLigneIgnoree()
+    {
+        QFile f(m_dossier->Chemin(QStringLiteral("pbo.final_igs14.vel")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // The header line of the real file and two of its rows; the second is cut short.
+        f.write("*Dot#     Name           Ref_epoch      Ref_jday      Ref_X          Ref_Y           Ref_Z\n"
+                " 1LSU Louisiana_St     20180912120000 58373.5000   -113403.00189 -5504361.31548  3209404.17941"
+                "   30.4074245958  268.8197369420   -6.57937   -0.01263  0.00287 -0.00231 0.00045 0.00052 0.00036"
+                "  0.029 -0.030 -0.741   -0.00068 -0.01269 -0.00342 0.00021 0.00045 0.00060  0.010  0.054 -0.021"
+                " 20030426000000 20080615000000\n"
+                " 1NSU Northwestern     20180912120000 58373.5000   -293349.65018 -5420742.32363  3336980.82312"
+                "   31.7508005198  266.9023950571   28.04232\n");
+        f.close();
+        QVERIFY(m_carte->Fonction<ModuleGPS>()->ChargerGPS(f.fileName()));
+        const auto &stations = m_carte->Contexte().modele.stations.StationsGPS;
+        QCOMPARE(stations.size(), std::size_t(1));
+        QCOMPARE(stations[0].Code, QStringLiteral("1LSU"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "noteModele")->text(), QString());
+        QVERIFY(Objet<QLabel>(*m_carte, "noteLectureGPS")->text().contains(QStringLiteral("1 ligne(s) illisible(s)")));
+        Charger();
+        QCOMPARE(Objet<QLabel>(*m_carte, "noteLectureGPS")->text(), QString());
+    }
+
     void zoneVersTableau()
     {
         Charger();

@@ -90,6 +90,7 @@ private slots:
     void info_data();
     void info();
     void valuesOutsideTheColumns();
+    void publishedList();
 };
 
 void TestCatalogCommands::errors_data()
@@ -113,10 +114,11 @@ void TestCatalogCommands::errors_data()
     QTest::newRow("info, nothing") << QStringList{"info"} << 2 << "plakodata info: missing input file";
     QTest::newRow("missing input") << QStringList{"convert", "@/none.fse", "@/b.fse"} << 1 << "@/none.fse: ";
     QTest::newRow("unreadable number") << QStringList{"info", "@/bad.txt", "--type", "gps"} << 1 << "bad.txt, ligne 2";
-    // The header and first event of the ComCat CSV: no layout that the converter reads.
-    QTest::newRow("CSV to earthquakes") << QStringList{"convert", "@/comcat.csv", "@/b.fse"} << 1
-                                        << "@/comcat.csv : format non reconnu";
-    QTest::newRow("CSV to stations") << QStringList{"convert", "@/comcat.csv", "@/b.gps"} << 1
+    // The header and first event of the Kaggle copy of the NEIC list: no layout that the converter
+    // reads. The ComCat CSV is an earthquake list, not a station file.
+    QTest::newRow("other CSV to earthquakes") << QStringList{"convert", "@/neic.csv", "@/b.fse"} << 1
+                                              << "@/neic.csv : format non reconnu";
+    QTest::newRow("ComCat CSV to stations") << QStringList{"convert", "@/comcat.csv", "@/b.gps"} << 1
                                      << "@/comcat.csv : format non reconnu";
     QTest::newRow("output folder missing") << QStringList{"convert", "@/table.txt", "@/no/such/folder/b.gps"} << 1
                                            << "no/such/folder/b.gps";
@@ -136,6 +138,11 @@ void TestCatalogCommands::errors()
               "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\n"
               "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
               "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\n");
+    writeFile(dir.filePath(QStringLiteral("neic.csv")),
+              "Date,Time,Latitude,Longitude,Type,Depth,Depth Error,Depth Seismic Stations,Magnitude,Magnitude Type,"
+              "Magnitude Error,Magnitude Seismic Stations,Azimuthal Gap,Horizontal Distance,Horizontal Error,"
+              "Root Mean Square,ID,Source,Location Source,Magnitude Source,Status\n"
+              "01/02/1965,13:44:18,19.246,145.616,Earthquake,131.6,,,6,MW,,,,,,,ISCGEM860706,ISCGEM,ISCGEM,ISCGEM,Automatic\n");
     for (QString &a : args)
         a.replace(QLatin1Char('@'), dir.path());
     message.replace(QLatin1Char('@'), dir.path());
@@ -247,6 +254,38 @@ void TestCatalogCommands::valuesOutsideTheColumns()
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(r.err.isEmpty());
     QCOMPARE(readFile(again), readFile(fse).mid(24));
+}
+
+// A ComCat CSV converts to ".fse": what was left out is said in one line on the error stream, the
+// explosion is kept on request, and info counts both.
+void TestCatalogCommands::publishedList()
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("comcat.csv")), fse = dir.filePath(QStringLiteral("b.fse"));
+    // Real rows; the last is the first with its magnitude left empty.
+    writeFile(csv, "time,latitude,longitude,depth,mag,magType,nst,gap,dmin,rms,net,id,updated,place,type\r\n"
+                   "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,5.1,mb,64,109.1,,,us,usp000jxpn,"
+                   "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\r\n"
+                   "2013-02-12T02:57:51.490Z,41.299,129.004,0,5.1,mb,426,39.1,,0.82,us,usc000f5t0,"
+                   "2022-07-24T17:56:40.457Z,\"18 km ENE of S?ngjibaegam, North Korea\",nuclear explosion\r\n"
+                   "2013-01-01T03:51:13.000Z,-20.809,-69.667,56.1,,mb,64,109.1,,,us,usp000jxpn,"
+                   "2014-11-07T01:49:43.070Z,\"83 km SE of Iquique, Chile\",earthquake\r\n");
+    Run r = run({QStringLiteral("convert"), csv, fse});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(readFile(fse).size(), 24);
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(QStringLiteral("1 ligne(s) illisible(s) ignorée(s) (première : ligne 4)")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("1 événement(s) d'un autre type")), qPrintable(r.err));
+
+    r = run({QStringLiteral("convert"), csv, fse, QStringLiteral("--all-events")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(readFile(fse).size(), 48);
+
+    r = run({QStringLiteral("info"), csv, QStringLiteral("--type"), QStringLiteral("fse")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    for (const char *line : {"Séismes : 1", "Lignes ignorées : 1 (première : ligne 4)", "Événements d'un autre type : 1"})
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(r.out));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogCommands)

@@ -35,17 +35,9 @@ Run run(const QStringList &args)
 }
 
 const QString kWorldAtlas = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/world-atlas");
-const QString kVega = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/vega-datasets");
-const QString kGlobe = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/globe.gl");
 const QString kSinex = QStringLiteral("/usr/share/rtklib/igs20P2131_wocov.snx");
 const QString kPoles = QStringLiteral("/usr/share/proj/ITRF2014");
 
-// The npm package folders of a build, after the output folder.
-QStringList packages(const QString &worldAtlas, const QString &vega, const QString &globe)
-{
-    return {QStringLiteral("--world-atlas"), worldAtlas, QStringLiteral("--vega-datasets"), vega,
-            QStringLiteral("--globe-gl"), globe};
-}
 const QString kEtopo5 = QStringLiteral("/usr/share/ferret-vis/data/etopo5.cdf");
 
 qint16 cell(const QByteArray &grid, double lat, double lon)
@@ -73,8 +65,7 @@ void TestPlakodataCli::errors_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     const QString fake = QStringLiteral("@FAKE@");  // a folder with empty input files
-    const QStringList fakeSources = QStringList{"--vega-datasets", fake, "--globe-gl", fake, "--sinex", fake + "/snx",
-                                                "--plate-poles", fake + "/poles"};
+    const QStringList fakeSources = QStringList{"--lists", fake, "--sinex", fake + "/snx", "--plate-poles", fake + "/poles"};
     QTest::newRow("no command") << QStringList{} << 2 << "usage";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command \"frobnicate\"";
     QTest::newRow("build without folder") << QStringList{"build"} << 2 << "missing output folder";
@@ -83,19 +74,17 @@ void TestPlakodataCli::errors_data()
     QTest::newRow("unknown option") << QStringList{"build", "@OUT@", "--fast"} << 2 << "unexpected argument \"--fast\"";
     QTest::newRow("no world-atlas") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf"} << 1
                                     << "--world-atlas DIR is required";
-    QTest::newRow("no globe.gl") << QStringList{"build", "@OUT@", "--world-atlas", fake, "--vega-datasets", fake} << 1
-                                 << "--vega-datasets DIR and --globe-gl DIR are required";
     QTest::newRow("ETOPO5 missing") << QStringList{"build", "@OUT@", "--etopo5", "/nonexistent/etopo5.cdf", "--world-atlas", fake} + fakeSources
                                     << 1 << "input not found: /nonexistent/etopo5.cdf";
     QTest::newRow("world-atlas without land") << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", "@OUT@"} + fakeSources
                                               << 1 << "land-10m.json";
-    QTest::newRow("vega-datasets without earthquakes")
-        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--vega-datasets", "@OUT@",
-                       "--globe-gl", fake, "--sinex", fake + "/snx", "--plate-poles", fake + "/poles"}
-        << 1 << "data/earthquakes.json";
-    QTest::newRow("SINEX missing")
-        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--vega-datasets", fake,
-                       "--globe-gl", fake, "--sinex", "/nonexistent/a.snx", "--plate-poles", fake + "/poles"}
+    QTest::newRow("lists folder without the earthquakes")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--lists", "@OUT@"}
+        << 1 << "usgs_comcat_M5plus_2013-2023.csv.gz";
+    // The SINEX file is read only for the modelled table.
+    QTest::newRow("SINEX missing for the modelled table")
+        << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--lists", fake,
+                       "--modelled-gps", "--sinex", "/nonexistent/a.snx", "--plate-poles", fake + "/poles"}
         << 1 << "input not found: /nonexistent/a.snx";
     QTest::newRow("given tile folder missing")
         << QStringList{"build", "@OUT@", "--etopo5", fake + "/etopo5.cdf", "--world-atlas", fake, "--srtm", "/nonexistent"} + fakeSources
@@ -112,9 +101,10 @@ void TestPlakodataCli::errors()
     QFETCH(int, code);
     QFETCH(QString, message);
     QTemporaryDir fake, out;
-    QVERIFY(QDir(fake.path()).mkpath(QStringLiteral("data")) && QDir(fake.path()).mkpath(QStringLiteral("example/datasets")));
-    for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json", "data/earthquakes.json",
-                             "example/datasets/world_volcanoes.json", "snx", "poles"}) {
+    for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json", "usgs_comcat_M5plus_2013-2023.csv.gz",
+                             "GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz", "midas.IGS08.txt.gz",
+                             "ngl_DataHoldings.txt.gz", "gpw_v4_population_count_rev11_2020_1_deg.asc.gz", "age.3.20.nc",
+                             "snx", "poles"}) {
         QFile f(fake.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -178,11 +168,11 @@ void TestPlakodataCli::wholeBuild()
 {
     if (!QFileInfo::exists(kEtopo5) || !QFileInfo::exists(kWorldAtlas + QStringLiteral("/countries-10m.json")))
         QSKIP("ETOPO5 (ferret-datasets) or the npm package world-atlas (build/npm) not installed");
-    if (!QFileInfo::exists(kVega) || !QFileInfo::exists(kGlobe) || !QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
-        QSKIP("vega-datasets, globe.gl (build/npm), rtklib or proj-data not installed");
+    if (!QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
+        QSKIP("rtklib or proj-data not installed");
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("data"));
-    const QStringList build = QStringList{QStringLiteral("build"), out} + packages(kWorldAtlas, kVega, kGlobe);
+    const QStringList build{QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas};
     Run r = run(build);
     QVERIFY2(r.code == 0, qPrintable(r.err));
 
@@ -228,26 +218,61 @@ void TestPlakodataCli::wholeBuild()
         darkest = std::min(darkest, qGray(bw.pixel(i, 1800)));
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
 
-    // Catalogues: every earthquake of the USGS week (the feed's explosions and quarry blasts left
-    // out), every volcano of the list, the modelled stations as the program loads them.
+    // Catalogues: every earthquake of the ComCat list (its explosions and eruptions left out),
+    // every volcano of the GVP list, the measured stations as the program loads them. Counts from
+    // the lists' own documentation (SOURCES of the collection they were taken from).
     plako::CatalogueSeismes seismes;
     QVERIFY(seismes.ChargerFichierSeismes(out + QStringLiteral("/s.fse"), {}).ok);
-    QCOMPARE(seismes.Seismes.size(), size_t(1679));
-    // The feed's first event: M 2.0, 4 km W of Castaic, California, 2018-02-07 01:26:13 UTC.
-    QCOMPARE(seismes.Seismes.front().DateHeure, plako::EncoderDateHeure(2018, 2, 7, 1, 26, 13));
-    QCOMPARE(seismes.Seismes.front().Latitude, 34.4945f);
-    QCOMPARE(seismes.Seismes.front().Profondeur, 26.49f);
+    QCOMPARE(seismes.Seismes.size(), size_t(18275));
+    QCOMPARE(std::count_if(seismes.Seismes.begin(), seismes.Seismes.end(),
+                           [](const plako::TSeisme &e) { return e.Profondeur > 300; }), 694);
+    // The list's first event: M 5.1, 83 km SE of Iquique, Chile, 2013-01-01 03:51:13 UTC.
+    QCOMPARE(seismes.Seismes.front().DateHeure, plako::EncoderDateHeure(2013, 1, 1, 3, 51, 13));
+    QCOMPARE(seismes.Seismes.front().Latitude, -20.809f);
+    QCOMPARE(seismes.Seismes.front().Profondeur, 56.1f);
     plako::CatalogueVolcans volcans;
     QVERIFY(volcans.ChargerFichierVolcans(out + QStringLiteral("/volcans.fvo"), {}).ok);
-    QCOMPARE(volcans.Volcans.size(), size_t(425));
-    QCOMPARE(volcans.Volcans.front().Nom, QStringLiteral("Abu"));
-    QCOMPARE(int(volcans.Volcans.front().TypeVolcan), 3);   // "Shield"
+    QCOMPARE(volcans.Volcans.size(), size_t(1422));
+    QCOMPARE(volcans.Volcans.front().Nom, QStringLiteral("West Eifel Volcanic Fiel"));
+    QCOMPARE(int(volcans.Volcans.front().TypeVolcan), 10);   // "Maar(s)"
+    QCOMPARE(int(volcans.Volcans.front().Activite), 7);      // 8300 BCE
     plako::CatalogueGPS stations;
     QVERIFY(stations.ChargerFichierGPS(out + QStringLiteral("/table2.txt"), {}).ok);
-    QVERIFY(stations.StationsGPS.size() > 30);
+    QVERIFY(stations.StationsGPS.size() > 300 && stations.StationsGPS.size() < 2000);
     QFile table(out + QStringLiteral("/table2.txt"));
     QVERIFY(table.open(QIODevice::ReadOnly));
-    QVERIFY(table.readLine().startsWith("MODELLED VELOCITIES, NOT MEASURED"));
+    QVERIFY(table.readLine().startsWith("GNSS velocities measured by the Nevada Geodetic Laboratory"));
+    // Spread over the world: stations on every continent's plate, south and north.
+    auto near = [&](double lat, double lon) {
+        return std::any_of(stations.StationsGPS.begin(), stations.StationsGPS.end(), [&](const plako::TStationGPS &s) {
+            return std::abs(s.Latitude - lat) < 6 && std::abs(s.Longitude - lon) < 6;
+        });
+    };
+    QVERIFY(near(48, 2));      // Paris
+    QVERIFY(near(-33, 151));   // Sydney
+    QVERIFY(near(-34, -58));   // Buenos Aires
+    QVERIFY(near(35, 139));    // Tokyo
+
+    // Population: every inhabitant of the GPWv4 1° grid (its counts rounded), none outside the
+    // file's rows; the sum of the rounded counts was taken from the source grid independently.
+    QFile population(out + QStringLiteral("/Pop9515.tdp"));
+    QVERIFY(population.open(QIODevice::ReadOnly));
+    const QByteArray counts = population.readAll();
+    QCOMPARE(counts.size(), 559 * 1440 * 4);
+    quint64 people = 0;
+    for (qsizetype i = 0; i < counts.size(); i += 4)
+        people += quint32(quint8(counts[i]) | quint8(counts[i + 1]) << 8 | quint8(counts[i + 2]) << 16 | quint32(quint8(counts[i + 3])) << 24);
+    QCOMPARE(people, Q_UINT64_C(7969444588));
+
+    // Ocean-floor age: white on land, young (red) floor on the Mid-Atlantic Ridge, the oldest
+    // (purple) in the western Pacific; the scale picture beside it.
+    const QImage age(out + QStringLiteral("/age_unavcob.png"));
+    QCOMPARE(age.size(), QSize(1080, 540));
+    QCOMPARE(QColor(pixelAt(age, 23, 10)), QColor(Qt::white));   // Sahara
+    const QRgb ridge = pixelAt(age, -0.2, -15.5), oldPacific = pixelAt(age, 18, 155);
+    QVERIFY2(qRed(ridge) > 200 && qBlue(ridge) < 60, qPrintable(QColor(ridge).name()));
+    QVERIFY2(qBlue(oldPacific) > 150 && qGreen(oldPacific) < 100, qPrintable(QColor(oldPacific).name()));
+    QVERIFY(!QImage(out + QStringLiteral("/echelle_age.png")).isNull());
 
     // A second run finds the folder up to date and writes nothing.
     const QDateTime written = QFileInfo(out + QStringLiteral("/planisphere7200.jpg")).lastModified();
@@ -263,19 +288,34 @@ void TestPlakodataCli::wholeBuild()
     QVERIFY(!r.out.contains(QStringLiteral("up to date")));
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/planispherenb.jpg")));
 
-    // So does a changed catalogue source; the catalogues come out the same bytes.
-    QFile fse(out + QStringLiteral("/s.fse"));
-    QVERIFY(fse.open(QIODevice::ReadOnly));
-    const QByteArray events = fse.readAll();
-    fse.close();
+    // So does a changed catalogue source (the lists from another folder); the catalogues come out
+    // the same bytes.
+    const QString table2 = out + QStringLiteral("/table2.txt");
+    QByteArray before[2];
+    for (int k = 0; k < 2; ++k) {
+        QFile f(k == 0 ? out + QStringLiteral("/s.fse") : table2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before[k] = f.readAll();
+    }
     QTemporaryDir copy;
-    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("data")));
-    QVERIFY(QFile::copy(kVega + QStringLiteral("/data/earthquakes.json"), copy.filePath(QStringLiteral("data/earthquakes.json"))));
-    r = run(QStringList{QStringLiteral("build"), out} + packages(kWorldAtlas, copy.path(), kGlobe));
+    const QDir lists(QStringLiteral(PLAKODATA_LISTS_DIR));
+    for (const QString &name : lists.entryList({QStringLiteral("*.gz"), QStringLiteral("*.nc")}, QDir::Files))
+        QVERIFY(QFile::copy(lists.filePath(name), copy.filePath(name)));
+    r = run(build + QStringList{QStringLiteral("--lists"), copy.path()});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(!r.out.contains(QStringLiteral("up to date")));
-    QVERIFY(fse.open(QIODevice::ReadOnly));
-    QCOMPARE(fse.readAll(), events);
+    for (int k = 0; k < 2; ++k) {
+        QFile f(k == 0 ? out + QStringLiteral("/s.fse") : table2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before[k]);
+    }
+
+    // The modelled table on request, labelled as such on its first line.
+    r = run(build + QStringList{QStringLiteral("--modelled-gps")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QFile modelled(table2);
+    QVERIFY(modelled.open(QIODevice::ReadOnly));
+    QVERIFY(modelled.readLine().startsWith("MODELLED VELOCITIES, NOT MEASURED"));
 }
 
 QTEST_MAIN(TestPlakodataCli)

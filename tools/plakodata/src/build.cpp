@@ -3,6 +3,7 @@
 #include "defaultcatalogues.h"
 #include "netcdfgrid.h"
 #include "outputs.h"
+#include "overlays.h"
 #include "platecarree.h"
 #include "relief.h"
 #include "resample.h"
@@ -66,13 +67,10 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         error = QStringLiteral("--world-atlas DIR is required (the folder of the npm package world-atlas)");
         return false;
     }
-    if (options.vegaDatasetsDir.isEmpty() || options.globeGlDir.isEmpty()) {
-        error = QStringLiteral("--vega-datasets DIR and --globe-gl DIR are required (the folders of the npm packages)");
-        return false;
-    }
     const CatalogueSources catalogues =
-        catalogueSources(options.vegaDatasetsDir, options.globeGlDir, options.sinex, options.platePoles);
-    for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues))
+        catalogueSources(options.listsDir, options.modelledGps, options.sinex, options.platePoles);
+    const QStringList overlayFiles = overlaySources(options.listsDir);
+    for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + overlayFiles)
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
             return false;
@@ -82,7 +80,7 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     }
 
-    QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues);
+    QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + overlayFiles;
     const QStringList tiles = tilePaths(options.srtmDir);
     const bool useTiles = std::all_of(tiles.begin(), tiles.end(), [](const QString &p) { return QFileInfo(p).isFile(); });
     if (useTiles)
@@ -91,7 +89,9 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         error = QStringLiteral("no level-3 relief tiles in %1 (expected %2)").arg(options.srtmDir, tiles.front());
         return false;
     }
-    const QByteArray inputState = describeInputs(kBuildFormatVersion, inputs);
+    QByteArray inputState = describeInputs(kBuildFormatVersion, inputs);
+    if (options.modelledGps)
+        inputState += "modelled GPS table\n";
     if (isUpToDate(options.outDir, kStampName, inputState)) {
         log << "plakodata: " << options.outDir << " is up to date" << Qt::endl;
         return true;
@@ -173,12 +173,16 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     steps.done(catalogueOutputs().join(QStringLiteral(", ")));
 
+    if (!writeOverlays(options.listsDir, options.outDir, log, error))
+        return false;
+    steps.done(overlayOutputs().join(QStringLiteral(", ")));
+
     if (!writeCrLfLines(out.filePath(QStringLiteral("config.pks")), settingsFileNames(), error))
         return false;
     const QStringList outputs = QStringList{kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
                                             QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
                                             QStringLiteral("config.pks")}
-                              + catalogueOutputs();
+                              + catalogueOutputs() + overlayOutputs();
     if (!writeStamp(options.outDir, kStampName, inputState, outputs, error))
         return false;
     log << QStringLiteral("plakodata: built in %1 s").arg(steps.total(), 0, 'f', 1) << Qt::endl;

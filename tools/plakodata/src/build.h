@@ -1,6 +1,7 @@
 // The `build` command: the default data set from ETOPO5, Natural Earth and (optionally) the
-// 2-minute relief tiles of Marble; the default catalogues from a USGS earthquake feed, a world
-// volcano list and a plate motion model at IGS station positions.
+// 2-minute relief tiles of Marble; the default catalogues from the published lists carried in
+// tools/plakodata/data (USGS ComCat, the GVP volcano list, NGL MIDAS velocities), or on request a
+// station table modelled by a plate motion model at IGS station positions.
 #pragma once
 
 #include <QString>
@@ -14,15 +15,15 @@ struct BuildOptions {
     QString srtmDir = QStringLiteral("/usr/share/marble/data/maps/earth/srtm");
     bool srtmGiven = false;      // an explicit --srtm must exist; the default may be absent
     QString worldAtlasDir;
-    QString vegaDatasetsDir;   // npm package vega-datasets: data/earthquakes.json
-    QString globeGlDir;        // npm package globe.gl: example/datasets/world_volcanoes.json
+    QString listsDir = QStringLiteral(PLAKODATA_LISTS_DIR);   // the carried lists (tools/plakodata/data)
+    bool modelledGps = false;   // table2.txt modelled from sinex and platePoles instead of measured
     QString sinex = QStringLiteral("/usr/share/rtklib/igs20P2131_wocov.snx");
     QString platePoles = QStringLiteral("/usr/share/proj/ITRF2014");
     int threads = 2;
 };
 
 // Version of what the builder writes; bump it when any output changes for the same inputs.
-constexpr int kBuildFormatVersion = 2;
+constexpr int kBuildFormatVersion = 3;
 inline const QString kStampName = QStringLiteral(".plakodata-stamp");
 
 // Builds the data set in options.outDir, or does nothing when it is up to date. Progress goes to

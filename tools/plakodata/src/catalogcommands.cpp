@@ -19,12 +19,15 @@ std::optional<GenreCatalogue> kindFromName(const QString &type)
     return plako::GenreDepuisExtension(QLatin1Char('.') + type);
 }
 
-// Splits the arguments into names and an optional --type; false with a message on misuse.
+// Splits the arguments into names, an optional --type and --all-events (earthquake lists: keep
+// explosions and other events besides earthquakes); false with a message on misuse.
 bool parseArguments(const char *command, const QStringList &args, int nameCount, QStringList &names,
-                    std::optional<GenreCatalogue> &kind, QTextStream &err)
+                    std::optional<GenreCatalogue> &kind, plako::OptionsSeismes &options, QTextStream &err)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--type")) {
+        if (args[i] == QLatin1String("--all-events")) {
+            options.tousLesTypes = true;
+        } else if (args[i] == QLatin1String("--type")) {
             if (i + 1 >= args.size()) {
                 err << "plakodata " << command << ": --type needs a value (gps, fse or fvo)" << Qt::endl;
                 return false;
@@ -86,17 +89,20 @@ int convertCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QStringList names;
     std::optional<GenreCatalogue> given;
-    if (!parseArguments("convert", args, 2, names, given, err))
+    plako::OptionsSeismes options;
+    if (!parseArguments("convert", args, 2, names, given, options, err))
         return 2;
     const std::optional<GenreCatalogue> kind = resolveKind("convert", names, given, err);
     if (!kind)
         return 2;
-    const plako::ResultatFichier r = plako::ConvertirCatalogue(*kind, names[0], names[1], kSeparators);
+    const plako::ResultatFichier r = plako::ConvertirCatalogue(*kind, names[0], names[1], kSeparators, options);
     if (!r) {
         err << "plakodata convert: " << failureLine(r.erreur, names) << Qt::endl;
         return 1;
     }
     out << names[0] << " -> " << names[1] << Qt::endl;
+    if (r.lignesIgnorees > 0 || r.autresEvenements > 0)
+        err << "plakodata convert: " << names[0] << ": " << plako::TexteLignesIgnorees(r) << Qt::endl;
     if (r.omis > 0)
         err << "plakodata convert: " << r.omis << (r.omis == 1 ? " record" : " records")
             << " left out of " << names[1] << ": values that its columns cannot hold" << Qt::endl;
@@ -107,13 +113,14 @@ int infoCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QStringList names;
     std::optional<GenreCatalogue> given;
-    if (!parseArguments("info", args, 1, names, given, err))
+    plako::OptionsSeismes options;
+    if (!parseArguments("info", args, 1, names, given, options, err))
         return 2;
     const std::optional<GenreCatalogue> kind = resolveKind("info", names, given, err);
     if (!kind)
         return 2;
     QString summary;
-    const QString failure = plako::ResumerCatalogue(*kind, names[0], kSeparators, summary);
+    const QString failure = plako::ResumerCatalogue(*kind, names[0], kSeparators, summary, options);
     if (!failure.isEmpty()) {
         err << "plakodata info: " << failureLine(failure, names) << Qt::endl;
         return 1;

@@ -10,11 +10,11 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
         {"build",
-         "DIR --world-atlas DIR --vega-datasets DIR --globe-gl DIR [--etopo5 FILE] [--srtm DIR] "
-         "[--sinex FILE] [--plate-poles FILE]",
+         "DIR --world-atlas DIR [--lists DIR] [--etopo5 FILE] [--srtm DIR] "
+         "[--modelled-gps [--sinex FILE] [--plate-poles FILE]]",
          &buildCommand},
-        {"convert", "IN OUT [--type gps|fse|fvo]", &convertCommand},
-        {"info", "FILE [--type gps|fse|fvo]", &infoCommand},
+        {"convert", "IN OUT [--type gps|fse|fvo] [--all-events]", &convertCommand},
+        {"info", "FILE [--type gps|fse|fvo] [--all-events]", &infoCommand},
     };
     return table;
 }
@@ -56,10 +56,10 @@ int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             ok = value(options.srtmDir) && (options.srtmGiven = true);
         else if (arg == QLatin1String("--world-atlas"))
             ok = value(options.worldAtlasDir);
-        else if (arg == QLatin1String("--vega-datasets"))
-            ok = value(options.vegaDatasetsDir);
-        else if (arg == QLatin1String("--globe-gl"))
-            ok = value(options.globeGlDir);
+        else if (arg == QLatin1String("--lists"))
+            ok = value(options.listsDir);
+        else if (arg == QLatin1String("--modelled-gps"))
+            options.modelledGps = true;
         else if (arg == QLatin1String("--sinex"))
             ok = value(options.sinex);
         else if (arg == QLatin1String("--plate-poles"))

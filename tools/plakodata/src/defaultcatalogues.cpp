@@ -1,12 +1,18 @@
 #include "defaultcatalogues.h"
 
-#include "eventlists.h"
+#include "gzipfile.h"
 #include "platemotion.h"
+#include "stationselection.h"
 
 #include "catalogues.h"
+#include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "importsGPS.h"
+#include "importsSeismes.h"
+#include "importsVolcans.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,64 +46,55 @@ bool failed(const plako::ResultatFichier &result, QString &error)
     return true;
 }
 
-} // namespace
-
-CatalogueSources catalogueSources(const QString &vegaDatasetsDir, const QString &globeGlDir, const QString &sinex,
-                                  const QString &platePoles)
+bool writeText(const QString &path, const QByteArray &text, QString &error)
 {
-    return {QDir(vegaDatasetsDir).filePath(QStringLiteral("data/earthquakes.json")),
-            QDir(globeGlDir).filePath(QStringLiteral("example/datasets/world_volcanoes.json")), sinex, platePoles};
-}
-
-QStringList sourceFiles(const CatalogueSources &sources)
-{
-    return {sources.earthquakes, sources.volcanoes, sources.sinex, sources.platePoles};
-}
-
-QStringList catalogueOutputs()
-{
-    return {kStations, kEarthquakes, kVolcanoes};
-}
-
-bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir, QTextStream &log, QString &error)
-{
-    const QDir out(dir);
-    QByteArray bytes;
-
-    if (!readAll(sources.earthquakes, bytes, error))
-        return false;
-    std::vector<plako::TSeisme> events;
-    EarthquakeCounts counts;
-    if (!earthquakesFromGeoJson(bytes, events, counts, error)) {
-        error = sources.earthquakes + QStringLiteral(": ") + error;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
         return false;
     }
-    if (failed(plako::EcrireFichier(out.filePath(kEarthquakes),
-                                    [&](QIODevice &f) { return plako::EcrireSeismesBinaire(f, events); }),
-               error))
-        return false;
-    log << QStringLiteral("  %1: %2 earthquakes (%3 other events and %4 incomplete ones left out)")
-               .arg(kEarthquakes).arg(counts.kept).arg(counts.otherEvents).arg(counts.incomplete)
-        << Qt::endl;
+    return true;
+}
 
-    if (!readAll(sources.volcanoes, bytes, error))
+// The measured table: the MIDAS stations selected by selectStations, after lines saying where
+// they come from (none holds the "LAT " of the table's header).
+bool writeMeasuredStations(const CatalogueSources &sources, const QString &path, QTextStream &log, QString &error)
+{
+    QByteArray velocities, positions;
+    if (!readGzip(sources.midas, velocities, error) || !readGzip(sources.midasStations, positions, error))
         return false;
-    std::vector<plako::TVolcan> volcanoes;
-    if (!volcanoesFromJson(bytes, volcanoes, error)) {
-        error = sources.volcanoes + QStringLiteral(": ") + error;
+    std::vector<plako::StationMidas> all;
+    const plako::ResultatFichier read = plako::LireMidas(velocities, positions, all);
+    if (!read) {
+        error = sources.midas + QStringLiteral(": ") + read.erreur;
         return false;
     }
-    if (failed(plako::EcrireFichier(out.filePath(kVolcanoes),
-                                    [&](QIODevice &f) { return plako::EcrireVolcansBinaire(f, volcanoes); }),
-               error))
+    const StationSelection rules;
+    const std::vector<plako::TStationGPS> stations = selectStations(all, rules);
+    QByteArray text = QStringLiteral(
+        "GNSS velocities measured by the Nevada Geodetic Laboratory: MIDAS trends in the IGS08 frame (Blewitt et "
+        "al. 2016, doi:10.1002/2015JB012552), positions from the NGL station list.\r\n"
+        "One station per %1 x %1 degree cell, the longest series of the cell, series of %2 years or more, horizontal "
+        "speed up to %3 mm/an.\r\n"
+        "Heights in m, velocities and their uncertainties in mm/an; no position uncertainty is given (0).\r\n")
+                           .arg(rules.cellDegrees).arg(rules.minimumYears).arg(rules.maximumHorizontal).toLatin1();
+    QByteArray table;
+    QBuffer buffer(&table);
+    buffer.open(QIODevice::WriteOnly);
+    if (failed(plako::EcrireGPSTexte(buffer, stations), error) || !writeText(path, text + table, error))
         return false;
-    const auto typed = std::count_if(volcanoes.begin(), volcanoes.end(), [](const plako::TVolcan &v) { return v.TypeVolcan != 0; });
-    log << QStringLiteral("  %1: %2 volcanoes, %3 of a known type").arg(kVolcanoes).arg(volcanoes.size()).arg(typed)
+    log << QStringLiteral("  %1: %2 stations of %3 measured by MIDAS (%4 not placed by the station list)")
+               .arg(kStations).arg(stations.size()).arg(all.size()).arg(read.lignesIgnorees)
         << Qt::endl;
+    return true;
+}
 
+bool writeModelledStations(const CatalogueSources &sources, const QString &path, QTextStream &log, QString &error)
+{
     std::map<QString, SinexSite> sites;
     std::map<QString, Vec3> poles;
     std::vector<plako::TStationGPS> stations;
+    QByteArray bytes;
     if (!readAll(sources.sinex, bytes, error))
         return false;
     if (!parseSinexPositions(bytes, sites, error)) {
@@ -110,18 +107,86 @@ bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir,
         error = sources.platePoles + QStringLiteral(": ") + error;
         return false;
     }
-    if (!modelledStations(sites, poles, stations, error))
+    if (!modelledStations(sites, poles, stations, error)
+        || !writeText(path, modelledTableText(stations, QFileInfo(sources.sinex).fileName()), error))
         return false;
-    const QByteArray table = modelledTableText(stations, QFileInfo(sources.sinex).fileName());
-    QSaveFile file(out.filePath(kStations));
-    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
     log << QStringLiteral("  %1: %2 stations, velocities modelled from the poles of %3")
                .arg(kStations).arg(stations.size()).arg(QFileInfo(sources.platePoles).fileName())
         << Qt::endl;
     return true;
+}
+
+} // namespace
+
+CatalogueSources catalogueSources(const QString &listsDir, bool modelledStations, const QString &sinex,
+                                  const QString &platePoles)
+{
+    const QDir lists(listsDir);
+    return {lists.filePath(QStringLiteral("usgs_comcat_M5plus_2013-2023.csv.gz")),
+            lists.filePath(QStringLiteral("GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz")),
+            lists.filePath(QStringLiteral("midas.IGS08.txt.gz")),
+            lists.filePath(QStringLiteral("ngl_DataHoldings.txt.gz")),
+            modelledStations, sinex, platePoles};
+}
+
+QStringList sourceFiles(const CatalogueSources &sources)
+{
+    QStringList files{sources.earthquakes, sources.volcanoes};
+    if (sources.modelledStations)
+        files << sources.sinex << sources.platePoles;
+    else
+        files << sources.midas << sources.midasStations;
+    return files;
+}
+
+QStringList catalogueOutputs()
+{
+    return {kStations, kEarthquakes, kVolcanoes};
+}
+
+bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir, QTextStream &log, QString &error)
+{
+    const QDir out(dir);
+    QByteArray bytes;
+
+    if (!readGzip(sources.earthquakes, bytes, error))
+        return false;
+    std::vector<plako::TSeisme> events;
+    const plako::ResultatFichier quakes = plako::ImporterSeismesComCatCSV(bytes, {}, events);
+    if (!quakes) {
+        error = sources.earthquakes + QStringLiteral(": ") + quakes.erreur;
+        return false;
+    }
+    if (failed(plako::EcrireFichier(out.filePath(kEarthquakes),
+                                    [&](QIODevice &f) { return plako::EcrireSeismesBinaire(f, events); }),
+               error))
+        return false;
+    const auto deep = std::count_if(events.begin(), events.end(), [](const plako::TSeisme &e) { return e.Profondeur > 300; });
+    log << QStringLiteral("  %1: %2 earthquakes, %3 deeper than 300 km (%4 other events and %5 unreadable lines left out)")
+               .arg(kEarthquakes).arg(events.size()).arg(deep).arg(quakes.autresEvenements).arg(quakes.lignesIgnorees)
+        << Qt::endl;
+
+    if (!readGzip(sources.volcanoes, bytes, error))
+        return false;
+    std::vector<plako::TVolcan> volcanoes;
+    const plako::ResultatFichier list = plako::ImporterVolcansGVP(bytes, volcanoes);
+    if (!list) {
+        error = sources.volcanoes + QStringLiteral(": ") + list.erreur;
+        return false;
+    }
+    if (failed(plako::EcrireFichier(out.filePath(kVolcanoes),
+                                    [&](QIODevice &f) { return plako::EcrireVolcansBinaire(f, volcanoes); }),
+               error))
+        return false;
+    const auto typed = std::count_if(volcanoes.begin(), volcanoes.end(), [](const plako::TVolcan &v) { return v.TypeVolcan != 0; });
+    const auto dated = std::count_if(volcanoes.begin(), volcanoes.end(), [](const plako::TVolcan &v) { return v.Activite >= 1 && v.Activite <= 7; });
+    log << QStringLiteral("  %1: %2 volcanoes, %3 of a known type, %4 with a dated last eruption (%5 unreadable lines left out)")
+               .arg(kVolcanoes).arg(volcanoes.size()).arg(typed).arg(dated).arg(list.lignesIgnorees)
+        << Qt::endl;
+
+    const QString stations = out.filePath(kStations);
+    return sources.modelledStations ? writeModelledStations(sources, stations, log, error)
+                                    : writeMeasuredStations(sources, stations, log, error);
 }
 
 } // namespace plakodata

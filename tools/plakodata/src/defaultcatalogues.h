@@ -8,15 +8,20 @@
 namespace plakodata {
 
 struct CatalogueSources {
-    QString earthquakes;   // USGS GeoJSON feed
-    QString volcanoes;     // JSON volcano list
-    QString sinex;         // IGS station positions
-    QString platePoles;    // plate rotation poles (proj "ITRF2014" file)
+    QString earthquakes;     // USGS ComCat CSV export (gzip)
+    QString volcanoes;       // GVP list of Holocene volcanoes, CSV (gzip)
+    QString midas;           // NGL MIDAS velocities (gzip)
+    QString midasStations;   // NGL station list placing them (gzip)
+    // The modelled table instead of the measured one: IGS station positions and plate poles.
+    bool modelledStations = false;
+    QString sinex;
+    QString platePoles;
 };
 
-// The sources inside the npm package folders and the given files.
-CatalogueSources catalogueSources(const QString &vegaDatasetsDir, const QString &globeGlDir, const QString &sinex,
+// The carried lists of `listsDir` (tools/plakodata/data), and for a modelled table the given files.
+CatalogueSources catalogueSources(const QString &listsDir, bool modelledStations, const QString &sinex,
                                   const QString &platePoles);
+// The files read, those of the modelled table only when it is asked for.
 QStringList sourceFiles(const CatalogueSources &sources);
 
 // File names the catalogues are written to, as config.pks names them.

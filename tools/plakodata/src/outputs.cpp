@@ -34,16 +34,21 @@ bool writeInt16File(const QString &path, const std::vector<std::int16_t> &values
     return commit(file, path, error);
 }
 
-bool writeJpeg(const QString &path, const QImage &image, int quality, QString &error)
+namespace {
+
+// `format` "jpg" (at `quality`, stored as RGB) or "png".
+bool writePicture(const QString &path, const QImage &image, const char *format, int quality, QString &error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
         return false;
     }
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(quality);
-    writer.setOptimizedWrite(true);
+    QImageWriter writer(&file, format);
+    if (quality >= 0) {
+        writer.setQuality(quality);
+        writer.setOptimizedWrite(true);
+    }
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (!writer.write(rgb)) {
         file.cancelWriting();
@@ -51,6 +56,18 @@ bool writeJpeg(const QString &path, const QImage &image, int quality, QString &e
         return false;
     }
     return commit(file, path, error);
+}
+
+} // namespace
+
+bool writeJpeg(const QString &path, const QImage &image, int quality, QString &error)
+{
+    return writePicture(path, image, "jpg", quality, error);
+}
+
+bool writePng(const QString &path, const QImage &image, QString &error)
+{
+    return writePicture(path, image, "png", -1, error);
 }
 
 bool writeCrLfLines(const QString &path, const QStringList &lines, QString &error)

@@ -16,6 +16,9 @@ bool writeInt16File(const QString &path, const std::vector<std::int16_t> &values
 // A JPEG picture at the given quality (0-100), stored as RGB.
 bool writeJpeg(const QString &path, const QImage &image, int quality, QString &error);
 
+// A PNG picture, stored as RGB.
+bool writePng(const QString &path, const QImage &image, QString &error);
+
 // Lines of text ending in CR LF.
 bool writeCrLfLines(const QString &path, const QStringList &lines, QString &error);
 

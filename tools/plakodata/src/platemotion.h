@@ -1,4 +1,5 @@
-// The modelled GPS velocity table of the default data set: horizontal velocities that a plate
+// The modelled GPS velocity table that the builder writes on request (--modelled-gps) instead of
+// the measured one: horizontal velocities that a plate
 // motion model (rotation poles, as in the proj-data file "ITRF2014") predicts at real IGS station
 // positions (SOLUTION/ESTIMATE of a SINEX file), for stations chosen well inside a plate.
 #pragma once

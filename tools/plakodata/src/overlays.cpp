@@ -1,0 +1,76 @@
+#include "overlays.h"
+
+#include "agepicture.h"
+#include "gzipfile.h"
+#include "netcdfgrid.h"
+#include "outputs.h"
+#include "population.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace plakodata {
+namespace {
+
+const QString kPopulationSource = QStringLiteral("gpw_v4_population_count_rev11_2020_1_deg.asc.gz");
+const QString kAgeSource = QStringLiteral("age.3.20.nc");
+const QString kPopulation = QStringLiteral("Pop9515.tdp");
+const QString kAgePicture = QStringLiteral("age_unavcob.png");
+const QString kAgeScale = QStringLiteral("echelle_age.png");
+
+// The age picture: three pixels a degree, the grid's own node spacing (20').
+constexpr int kAgeWidth = 1080, kAgeHeight = 540;
+
+} // namespace
+
+QStringList overlaySources(const QString &listsDir)
+{
+    const QDir lists(listsDir);
+    return {lists.filePath(kPopulationSource), lists.filePath(kAgeSource)};
+}
+
+QStringList overlayOutputs()
+{
+    return {kPopulation, kAgePicture, kAgeScale};
+}
+
+bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log, QString &error)
+{
+    const QDir out(dir);
+    const QStringList sources = overlaySources(listsDir);
+
+    QByteArray text;
+    AsciiGrid grid;
+    QuarterDegreeCounts counts;
+    if (!readGzip(sources[0], text, error))
+        return false;
+    if (!parseAsciiGrid(text, grid, error) || !quarterDegreeCounts(grid, counts, error)) {
+        error = sources[0] + QStringLiteral(": ") + error;
+        return false;
+    }
+    const QByteArray population = populationFile(counts);
+    QSaveFile file(out.filePath(kPopulation));
+    if (!file.open(QIODevice::WriteOnly) || file.write(population) != population.size() || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    log << QStringLiteral("  %1: %2 inhabitants in quarter-degree cells shared out from the 1° counts (%3 outside "
+                          "83.75° N - 56° S left out)")
+               .arg(kPopulation).arg(counts.total).arg(counts.outside)
+        << Qt::endl;
+
+    LatLonGrid ages;
+    if (!readNetcdfGrid(sources[1], "z", ages, error))
+        return false;
+    if (!writePng(out.filePath(kAgePicture), agePicture(ages, kAgeWidth, kAgeHeight), error)
+        || !writePng(out.filePath(kAgeScale), ageScalePicture(), error))
+        return false;
+    log << QStringLiteral("  %1 (%2 x %3), %4: ocean-floor age, 0 to %5 million years and older")
+               .arg(kAgePicture).arg(kAgeWidth).arg(kAgeHeight).arg(kAgeScale).arg(kAgeScaleMax)
+        << Qt::endl;
+    return true;
+}
+
+} // namespace plakodata

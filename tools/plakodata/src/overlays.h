@@ -1,0 +1,18 @@
+// The two overlays of the data set: the population grid (Pop9515.tdp) and the ocean-floor age
+// picture with its scale (age_unavcob.png, echelle_age.png).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace plakodata {
+
+// The carried files they are made from, in `listsDir`.
+QStringList overlaySources(const QString &listsDir);
+QStringList overlayOutputs();
+
+// Writes them into `dir`; a summary line of each goes to `log`.
+bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log, QString &error);
+
+} // namespace plakodata
