@@ -39,6 +39,8 @@ QFrame *CreerApropos(QWidget *parent)
         "l'atlas Marble (KDE, LGPL 2.1 ou ultérieure), converties en altitudes par une courbe "
         "mesurée sur ETOPO5.</li>"
         "<li>Traits de côte et frontières : Natural Earth (domaine public).</li>"
+        "<li>Glaciers, calottes et lacs : Natural Earth (domaine public), au 1/50 000 000, "
+        "dans la version de l'atlas Marble.</li>"
         "<li>Séismes : catalogue ComCat de l'ANSS, USGS (séismes de magnitude 5 ou plus, "
         "2013-2023, domaine public).</li>"
         "<li>Volcans : Global Volcanism Program, Volcanoes of the World 4.9.0, Smithsonian "

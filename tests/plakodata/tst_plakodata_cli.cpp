@@ -39,6 +39,7 @@ const QString kSinex = QStringLiteral("/usr/share/rtklib/igs20P2131_wocov.snx");
 const QString kPoles = QStringLiteral("/usr/share/proj/ITRF2014");
 
 const QString kEtopo5 = QStringLiteral("/usr/share/ferret-vis/data/etopo5.cdf");
+const QString kNaturalEarthLakes = QStringLiteral("/usr/share/marble/data/naturalearth/ne_50m_lakes.pn2");
 
 qint16 cell(const QByteArray &grid, double lat, double lon)
 {
@@ -209,6 +210,15 @@ void TestPlakodataCli::wholeBuild()
     QVERIFY(qBlue(pacific) > qRed(pacific) + 50);
     QVERIFY(qRed(sahara) > qBlue(sahara) + 40);
     QVERIFY(qGray(tibet) > qGray(sahara) - 60);
+    // Ice and lakes from marble-qt-data's Natural Earth layers: Greenland's interior and the Ross
+    // Ice Shelf white-blue, Lake Victoria blue.
+    const bool naturalEarth = QFileInfo::exists(kNaturalEarthLakes);
+    if (naturalEarth) {
+        for (const QRgb ice : {pixelAt(colour, 72, -40), pixelAt(colour, -81, -175)})
+            QVERIFY2(qRed(ice) > 180 && qBlue(ice) > qRed(ice) && qBlue(ice) >= qGreen(ice), qPrintable(QColor(ice).name()));
+        const QRgb victoria = pixelAt(colour, -1, 33);
+        QVERIFY2(qBlue(victoria) > qRed(victoria) + 60, qPrintable(QColor(victoria).name()));
+    }
     // Black and white: white sea, dark coast pixels somewhere along the equatorial Atlantic coast
     // of Africa (Gabon, about 9.3 E at the equator).
     const QImage bw(out + QStringLiteral("/planispherenb.jpg"));
@@ -316,6 +326,18 @@ void TestPlakodataCli::wholeBuild()
     QFile modelled(table2);
     QVERIFY(modelled.open(QIODevice::ReadOnly));
     QVERIFY(modelled.readLine().startsWith("MODELLED VELOCITIES, NOT MEASURED"));
+
+    // Without the Natural Earth layers the build is redone, says which are missing, and
+    // Greenland's interior is tinted as bare high ground.
+    if (naturalEarth) {
+        QTemporaryDir noLayers;
+        r = run(build + QStringList{QStringLiteral("--natural-earth"), noLayers.path()});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("up to date")));
+        QVERIFY2(r.out.contains(QStringLiteral("ne_50m_glaciated_areas.pn2 not found")), qPrintable(r.out));
+        const QRgb bare = pixelAt(QImage(out + QStringLiteral("/planisphere3600.jpg")), 72, -40);
+        QVERIFY2(qRed(bare) > qBlue(bare), qPrintable(QColor(bare).name()));
+    }
 }
 
 QTEST_MAIN(TestPlakodataCli)

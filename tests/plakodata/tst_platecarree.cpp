@@ -17,7 +17,7 @@ int coverAt(const QImage &image, double lon, double lat)
 
 QImage rasterise(const std::vector<LonLatLine> &rings)
 {
-    return coverage(polygonsPath(rings, {36, 18}), 36, 18);
+    return coverage({polygonsPath(rings, {36, 18})}, 36, 18);
 }
 
 } // namespace
@@ -28,6 +28,7 @@ private slots:
     void unwrap_data();
     void unwrap();
     void polygonWithHole();
+    void coverageOfSeveralPathsIsTheirUnion();
     void polygonAcrossTheDateLine();
     void ringRoundTheSouthPole();
     void edgePixelsArePartlyCovered();
@@ -65,6 +66,22 @@ void TestPlateCarree::polygonWithHole()
 
 // An island from 170 E to 170 W (stored as it comes, with the jump at 180) covers both ends
 // of the picture and nothing in between.
+// A hole of one path (an island in a glacier) is still covered by another path (an ice shelf),
+// and two paths over the same ground do not cancel as one even-odd path would.
+void TestPlateCarree::coverageOfSeveralPathsIsTheirUnion()
+{
+    const LonLatLine outer = {{-60, 40}, {60, 40}, {60, -40}, {-60, -40}, {-60, 40}};
+    const LonLatLine hole = {{-20, 20}, {20, 20}, {20, -20}, {-20, -20}, {-20, 20}};
+    const LonLatLine patch = {{-30, 30}, {0, 30}, {0, -30}, {-30, -30}, {-30, 30}};
+    const PlateCarree map{36, 18};
+    const QImage image = coverage({polygonsPath({outer, hole}, map), polygonsPath({patch}, map)}, 36, 18);
+    QCOMPARE(coverAt(image, -5, 5), 255);    // in the hole, under the patch
+    QCOMPARE(coverAt(image, 5, 5), 0);       // in the hole, beside the patch
+    QCOMPARE(coverAt(image, -25, 25), 255);  // under both
+    QCOMPARE(coverAt(image, 45, 0), 255);
+    QCOMPARE(coverAt(image, 100, 0), 0);
+}
+
 void TestPlateCarree::polygonAcrossTheDateLine()
 {
     const LonLatLine island = {{170, 10}, {-170, 10}, {-170, -10}, {170, -10}, {170, 10}};

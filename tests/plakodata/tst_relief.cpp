@@ -1,6 +1,10 @@
 // Relief colouring: tint ramps, hill shading under a north-west light, land-sea mixing.
+#include "build.h"
 #include "relief.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace plakodata;
@@ -29,6 +33,11 @@ std::vector<float> plane(int width, int height, double eastRise, double northRis
 
 int lightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
+// White-blue hue, shaded or not: blue above green above red.
+bool hasIceHue(QRgb c) { return qBlue(c) > qRed(c) && qBlue(c) >= qGreen(c) && qGreen(c) >= qRed(c); }
+
+const QString kNaturalEarthDir = QStringLiteral("/usr/share/marble/data/naturalearth");
+
 } // namespace
 
 class TestRelief : public QObject {
@@ -41,6 +50,11 @@ private slots:
     void slopesFacingTheLightAreBrighter();
     void coastPixelsMixLandAndSea();
     void sameWithTwoThreads();
+    void iceIsShadedLakesAreFlat();
+    void naturalSurfacesOnTheMap_data();
+    void naturalSurfacesOnTheMap();
+    void missingLayersAreNamed();
+    void damagedLayerFailsWithItsName();
     void halving();
 };
 
@@ -123,6 +137,105 @@ void TestRelief::sameWithTwoThreads()
         e[k] = float((k * 7919) % 9000) - 4500.0f;
     const QImage cover = landCover(300, 200, 200);
     QCOMPARE(shadedRelief(e, cover, 300, 200, {}, 1), shadedRelief(e, cover, 300, 200, {}, 2));
+}
+
+void TestRelief::iceIsShadedLakesAreFlat()
+{
+    const int w = 360, h = 180;
+    const QImage full = landCover(w, h, 255);
+    const QRgb flatIce = shadedRelief(plane(w, h, 0, 0), full, w, h, {}, 1, {full, {}}).pixel(180, 90);
+    QCOMPARE(flatIce, tintAt(iceTints(), 1000));
+    QVERIFY(hasIceHue(flatIce) && qRed(flatIce) > 195);
+    const QRgb facing = shadedRelief(plane(w, h, 2000, -2000), full, w, h, {}, 1, {full, {}}).pixel(180, 90);
+    const QRgb away = shadedRelief(plane(w, h, -2000, 2000), full, w, h, {}, 1, {full, {}}).pixel(180, 90);
+    QVERIFY(lightness(facing) > lightness(flatIce));
+    QVERIFY(lightness(away) < lightness(flatIce));
+    QVERIFY(hasIceHue(away));
+    for (const std::vector<float> &ground : {plane(w, h, 2000, -2000), plane(w, h, -2000, 2000), plane(w, h, 0, 0)})
+        QCOMPARE(shadedRelief(ground, full, w, h, {}, 1, {full, full}).pixel(180, 90), lakeBlue());
+    // A lake shore pixel half covered is half way between the ground and the lake.
+    const QRgb shore = shadedRelief(plane(8, 4, 0, 0, 0), landCover(8, 4, 255), 8, 4, {}, 1, {{}, landCover(8, 4, 128)}).pixel(4, 2);
+    const QRgb ground = tintAt(landTints(), 0);
+    QVERIFY(std::abs(qBlue(shore) - (qBlue(ground) + qBlue(lakeBlue())) / 2) <= 1);
+    QVERIFY(std::abs(qRed(shore) - (qRed(ground) + qRed(lakeBlue())) / 2) <= 1);
+}
+
+// The builder's layers at half a degree a pixel over flat ground at 500 m, south of 78 degrees S
+// a flat sea floor 500 m deep (the Ross Ice Shelf floats over it).
+void TestRelief::naturalSurfacesOnTheMap_data()
+{
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Greenland's interior") << -40.0 << 72.0 << "ice";
+    QTest::newRow("East Antarctica") << 60.0 << -75.0 << "ice";
+    QTest::newRow("Ross Ice Shelf") << -175.0 << -81.0 << "ice";
+    QTest::newRow("Lake Victoria") << 33.0 << -1.0 << "lake";
+    QTest::newRow("Lake Superior") << -87.5 << 47.7 << "lake";
+    QTest::newRow("Sahara") << 10.0 << 25.0 << "land";
+    QTest::newRow("Amazonia") << -60.0 << -5.0 << "land";
+}
+
+void TestRelief::naturalSurfacesOnTheMap()
+{
+    QFETCH(double, lon);
+    QFETCH(double, lat);
+    QFETCH(QString, kind);
+    const int w = 720, h = 360, seaRows = 24;   // 78 to 90 degrees S
+    Surfaces surfaces;
+    QStringList missing;
+    QString error;
+    QVERIFY2(loadSurfaces(kNaturalEarthDir, w, h, surfaces, missing, error), qPrintable(error));
+    if (!missing.isEmpty())
+        QSKIP("marble-qt-data's Natural Earth layers are not installed");
+    QImage land = landCover(w, h, 255);
+    std::vector<float> e(size_t(w) * size_t(h), 500.0f);
+    for (int j = h - seaRows; j < h; ++j) {
+        std::fill_n(land.scanLine(j), w, uchar(0));
+        std::fill_n(e.begin() + std::ptrdiff_t(j) * w, w, -500.0f);
+    }
+    const QImage picture = shadedRelief(e, land, w, h, {}, 2, surfaces);
+    const QRgb c = picture.pixel(int((lon + 180) * 2), int((90 - lat) * 2));
+    const bool overSea = (90 - lat) * 2 >= h - seaRows;
+    if (kind == QLatin1String("ice")) {
+        QCOMPARE(c, tintAt(iceTints(), overSea ? 0 : 500));
+        QVERIFY(hasIceHue(c) && qRed(c) > 195);
+    } else if (kind == QLatin1String("lake")) {
+        QCOMPARE(c, lakeBlue());
+    } else {
+        QCOMPARE(c, tintAt(landTints(), 500));
+        QVERIFY(!hasIceHue(c));
+    }
+}
+
+void TestRelief::missingLayersAreNamed()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    Surfaces surfaces;
+    QStringList missing;
+    QString error;
+    QVERIFY(loadSurfaces(empty.path(), 72, 36, surfaces, missing, error));
+    QCOMPARE(missing.size(), surfaceLayerNames().size());
+    for (const QString &name : surfaceLayerNames())
+        QVERIFY(missing.contains(QDir(empty.path()).filePath(name)));
+    QVERIFY(surfaces.ice.isNull() && surfaces.lakes.isNull());
+}
+
+void TestRelief::damagedLayerFailsWithItsName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString lakes = QDir(dir.path()).filePath(surfaceLayerNames().back());
+    QFile file(lakes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("0200000001"));   // the header cut short
+    file.close();
+    Surfaces surfaces;
+    QStringList missing;
+    QString error;
+    QVERIFY(!loadSurfaces(dir.path(), 72, 36, surfaces, missing, error));
+    QVERIFY2(error.startsWith(lakes) && error.contains(QLatin1String("truncated")), qPrintable(error));
 }
 
 void TestRelief::halving()

@@ -5,6 +5,7 @@
 #include "outputs.h"
 #include "overlays.h"
 #include "platecarree.h"
+#include "pn2.h"
 #include "relief.h"
 #include "resample.h"
 #include "srtmtiles.h"
@@ -41,6 +42,26 @@ bool loadTopology(const QString &path, Topology &topology, QString &error)
     return true;
 }
 
+const QString kGlaciers = QStringLiteral("ne_50m_glaciated_areas.pn2");
+const QString kIceShelves = QStringLiteral("ne_50m_antarctic_ice_shelves_polys.pn2");
+const QString kLakes = QStringLiteral("ne_50m_lakes.pn2");
+
+bool loadPn2Areas(const QString &path, std::vector<std::vector<LonLatLine>> &areas, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    std::vector<Pn2Shape> shapes;
+    if (!readPn2(file, shapes, error)) {
+        error = path + QStringLiteral(": ") + error;
+        return false;
+    }
+    areas = pn2Areas(shapes);
+    return true;
+}
+
 class Steps {
 public:
     explicit Steps(QTextStream &log) : m_log(log) { m_total.start(); m_step.start(); }
@@ -57,6 +78,36 @@ private:
 };
 
 } // namespace
+
+const QStringList &surfaceLayerNames()
+{
+    static const QStringList names = {kGlaciers, kIceShelves, kLakes};
+    return names;
+}
+
+bool loadSurfaces(const QString &dir, int width, int height, Surfaces &surfaces, QStringList &missing,
+                  QString &error)
+{
+    std::vector<QPainterPath> ice, lakes;
+    for (const QString &name : surfaceLayerNames()) {
+        const QString path = QDir(dir).filePath(name);
+        if (!QFileInfo(path).isFile()) {
+            missing << path;
+            continue;
+        }
+        std::vector<std::vector<LonLatLine>> areas;
+        if (!loadPn2Areas(path, areas, error))
+            return false;
+        for (const std::vector<LonLatLine> &area : areas)
+            (name == kLakes ? lakes : ice).push_back(polygonsPath(area, {width, height}));
+    }
+    surfaces = {};
+    if (!ice.empty())
+        surfaces.ice = coverage(ice, width, height);
+    if (!lakes.empty())
+        surfaces.lakes = coverage(lakes, width, height);
+    return true;
+}
 
 bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
 {
@@ -83,6 +134,9 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + overlayFiles;
     const QStringList tiles = tilePaths(options.srtmDir);
     const bool useTiles = std::all_of(tiles.begin(), tiles.end(), [](const QString &p) { return QFileInfo(p).isFile(); });
+    for (const QString &name : surfaceLayerNames())
+        if (const QString path = QDir(options.naturalEarthDir).filePath(name); QFileInfo(path).isFile())
+            inputs << path;
     if (useTiles)
         inputs += tiles;
     else if (options.srtmGiven) {
@@ -118,8 +172,16 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     Topology landTopology;
     if (!loadTopology(land10m, landTopology, error))
         return false;
-    const QImage land = coverage(polygonsPath(objectRings(landTopology, QStringLiteral("land")), {7200, 3600}), 7200, 3600);
+    const QImage land = coverage({polygonsPath(objectRings(landTopology, QStringLiteral("land")), {7200, 3600})}, 7200, 3600);
     steps.done(QStringLiteral("land mask"));
+
+    Surfaces surfaces;
+    QStringList missingLayers;
+    if (!loadSurfaces(options.naturalEarthDir, 7200, 3600, surfaces, missingLayers, error))
+        return false;
+    for (const QString &path : missingLayers)
+        log << "  " << path << " not found: the planispheres go without that layer" << Qt::endl;
+    steps.done(QStringLiteral("glaciers, ice shelves and lakes"));
 
     std::vector<float> elevation = cubicToPicture(etopo, 7200, 3600, options.threads);
     if (useTiles) {
@@ -151,7 +213,7 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     } else {
         log << "  no relief tiles in " << options.srtmDir << ": land relief from ETOPO5 alone" << Qt::endl;
     }
-    const QImage relief = shadedRelief(elevation, land, 7200, 3600, ShadingStyle{}, options.threads);
+    const QImage relief = shadedRelief(elevation, land, 7200, 3600, ShadingStyle{}, options.threads, surfaces);
     steps.done(QStringLiteral("shaded relief"));
     if (!writeJpeg(out.filePath(QStringLiteral("planisphere7200.jpg")), relief, 90, error)
         || !writeJpeg(out.filePath(QStringLiteral("planisphere3600.jpg")), halve(relief), 90, error))

@@ -10,7 +10,7 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
         {"build",
-         "DIR --world-atlas DIR [--lists DIR] [--etopo5 FILE] [--srtm DIR] "
+         "DIR --world-atlas DIR [--lists DIR] [--etopo5 FILE] [--srtm DIR] [--natural-earth DIR] "
          "[--modelled-gps [--sinex FILE] [--plate-poles FILE]]",
          &buildCommand},
         {"convert", "IN OUT [--type gps|fse|fvo] [--all-events]", &convertCommand},
@@ -54,6 +54,8 @@ int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             ok = value(options.etopo5);
         else if (arg == QLatin1String("--srtm"))
             ok = value(options.srtmDir) && (options.srtmGiven = true);
+        else if (arg == QLatin1String("--natural-earth"))
+            ok = value(options.naturalEarthDir);
         else if (arg == QLatin1String("--world-atlas"))
             ok = value(options.worldAtlasDir);
         else if (arg == QLatin1String("--lists"))

@@ -126,13 +126,14 @@ void strokeLines(QImage &image, const std::vector<LonLatLine> &lines, const QCol
     }
 }
 
-QImage coverage(const QPainterPath &path, int width, int height)
+QImage coverage(const std::vector<QPainterPath> &paths, int width, int height)
 {
     QImage image(width, height, QImage::Format_Alpha8);
     image.fill(0);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(path, QColor(0, 0, 0, 255));
+    for (const QPainterPath &path : paths)
+        painter.fillPath(path, QColor(0, 0, 0, 255));
     return image;
 }
 

@@ -40,8 +40,9 @@ std::vector<LonLatLine> cutAtDateLine(const LonLatLine &line);
 // they leave the picture.
 void strokeLines(QImage &image, const std::vector<LonLatLine> &lines, const QColor &colour, double width);
 
-// Antialiased coverage of a filled path: 0 outside, 255 inside, partial on the edge.
-QImage coverage(const QPainterPath &path, int width, int height);
+// Antialiased coverage of the union of filled paths, each filled by its own rule (the holes of one
+// path are not holes in another): 0 outside, 255 inside, partial on the edge.
+QImage coverage(const std::vector<QPainterPath> &paths, int width, int height);
 
 // The outlines of an object's polygons, arcs used by a single polygon ring (coasts) and arcs
 // shared by two or more (borders between neighbours), each arc once.

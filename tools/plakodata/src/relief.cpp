@@ -42,6 +42,16 @@ const std::vector<TintStop> &seaTints()
     return ramp;
 }
 
+const std::vector<TintStop> &iceTints()
+{
+    static const std::vector<TintStop> ramp = {
+        {0, qRgb(214, 227, 238)}, {1000, qRgb(225, 235, 244)}, {2500, qRgb(237, 243, 250)}, {4000, qRgb(248, 251, 255)},
+    };
+    return ramp;
+}
+
+QRgb lakeBlue() { return qRgb(112, 170, 218); }
+
 QRgb tintAt(const std::vector<TintStop> &ramp, float metres)
 {
     if (metres <= ramp.front().metres)
@@ -59,11 +69,13 @@ QRgb tintAt(const std::vector<TintStop> &ramp, float metres)
 }
 
 QImage shadedRelief(const std::vector<float> &elevation, const QImage &land, int width, int height,
-                    const ShadingStyle &style, int threads)
+                    const ShadingStyle &style, int threads, const Surfaces &surfaces)
 {
     constexpr int kLandSize = 9000, kSeaSize = 12000;
     const std::vector<QRgb> landTable = lookup(landTints(), kLandSize);
     const std::vector<QRgb> seaTable = lookup(seaTints(), kSeaSize);
+    const std::vector<QRgb> iceTable = lookup(iceTints(), kLandSize);
+    const QRgb lake = lakeBlue();
 
     const double rad = std::numbers::pi / 180.0;
     const double az = style.azimuthDeg * rad, alt = style.altitudeDeg * rad;
@@ -81,6 +93,8 @@ QImage shadedRelief(const std::vector<float> &elevation, const QImage &land, int
             const float *south = elevation.data() + size_t(std::min(j + 1, height - 1)) * size_t(width);
             const double dyTotal = dyMetres * double(std::min(j + 1, height - 1) - std::max(j - 1, 0));
             const uchar *cover = land.constScanLine(j);
+            const uchar *iceCover = surfaces.ice.isNull() ? nullptr : surfaces.ice.constScanLine(j);
+            const uchar *lakeCover = surfaces.lakes.isNull() ? nullptr : surfaces.lakes.constScanLine(j);
             QRgb *dst = reinterpret_cast<QRgb *>(out.scanLine(j));
             for (int i = 0; i < width; ++i) {
                 const float e = row[i];
@@ -96,11 +110,21 @@ QImage shadedRelief(const std::vector<float> &elevation, const QImage &land, int
 
                 const QRgb l = landTable[size_t(std::clamp(int(e), 0, kLandSize - 1))];
                 const QRgb s = seaTable[size_t(std::clamp(int(-e), 0, kSeaSize - 1))];
-                auto channel = [&](int lv, int sv) {
-                    const double v = (lv * cov + sv * (255 - cov)) / 255.0 * factor;
+                const QRgb iceColour = iceTable[size_t(std::clamp(int(e), 0, kLandSize - 1))];
+                const int ice = iceCover ? iceCover[i] : 0;
+                const int water = lakeCover ? lakeCover[i] : 0;
+                auto channel = [&](int lv, int sv, int iv, int wv) {
+                    double v = (lv * cov + sv * (255 - cov)) / 255.0;
+                    if (ice > 0)
+                        v = (v * (255 - ice) + iv * ice) / 255.0;
+                    v *= factor;
+                    if (water > 0)
+                        v = (std::clamp(v, 0.0, 255.0) * (255 - water) + wv * water) / 255.0;
                     return std::clamp(int(v + 0.5), 0, 255);
                 };
-                dst[i] = qRgb(channel(qRed(l), qRed(s)), channel(qGreen(l), qGreen(s)), channel(qBlue(l), qBlue(s)));
+                dst[i] = qRgb(channel(qRed(l), qRed(s), qRed(iceColour), qRed(lake)),
+                              channel(qGreen(l), qGreen(s), qGreen(iceColour), qGreen(lake)),
+                              channel(qBlue(l), qBlue(s), qBlue(iceColour), qBlue(lake)));
             }
         }
     });
