@@ -248,7 +248,7 @@ ResultatFichier ImporterGPS(QIODevice &source, const Separateurs &seps, std::vec
             return ResultatFichier::Echec(TexteCoordonneesMidasAbsentes());
         return ImporterGPSMidas(texte, *liste, stations);
     }
-    const QList<QByteArrayView> debut = DecouperLignes(texte.first(std::min<qsizetype>(texte.size(), 16384)));
+    const QList<QByteArrayView> debut = DecouperLignes(QByteArrayView(texte).first(std::min<qsizetype>(texte.size(), 16384)));
     if (std::any_of(debut.begin(), debut.end(), [](QByteArrayView l) { return l.startsWith("*Dot#"); }))
         return ImporterGPSVel(texte, stations);
     QBuffer tampon(&texte);
