@@ -80,6 +80,8 @@ void ModuleCatalogues::CreerEtiquettes()
         auto *label = new QLabel(i == 0 ? TexteEtiquetteVolcan() : QString());
         label->setObjectName(QLatin1String(noms[i]));
         label->hide();
+        // A long name never widens the map window: the column takes what the panel can spare.
+        label->setMinimumWidth(1);
         m_contexte.Placer(ZonePanneau::Volcan, label);
         m_etiquettes[i] = label;
     }

@@ -184,8 +184,11 @@ private slots:
         QVERIFY(Objet<QAction>(*m_carte, "Rechercherunvolcan")->isEnabled());
 
         // Over Etna (one picture pixel per degree: the cursor lands within 0.7 degrees).
+        const int largeur = m_carte->width();
         Survoler(*m_carte, 37.748, 14.999);
         QCOMPARE(Objet<QLabel>(*m_carte, "NomsVolcans")->text(), QStringLiteral("Etna"));
+        // The readout never widens the window, which would rescale the map under the mouse.
+        QCOMPARE(m_carte->width(), largeur);
         QCOMPARE(Objet<QLabel>(*m_carte, "AltVolc")->text(), QStringLiteral("3357 m"));
         QVERIFY(Objet<QLabel>(*m_carte, "NomsVolcans")->isVisibleTo(m_carte.get()));
         // Over a submarine volcano of unknown altitude: the altitude is emptied.
