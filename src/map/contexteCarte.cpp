@@ -18,13 +18,6 @@ namespace plako {
 
 namespace {
 
-QLabel *Etiquette(const QString &texte, const QString &nom)
-{
-    auto *label = new QLabel(texte);
-    label->setObjectName(nom);
-    return label;
-}
-
 QScrollBar *Barre(const QString &nom)
 {
     auto *barre = new QScrollBar(Qt::Horizontal);
@@ -82,15 +75,13 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
             boite->addStretch(1);
         m_zones[z] = colonne;
     }
-    latitude = Etiquette(QStringLiteral("Latitude : "), QStringLiteral("Latitude"));
-    longitude = Etiquette(QStringLiteral("Longitude : "), QStringLiteral("Longitude"));
-    altitude = Etiquette(QStringLiteral("altitude"), QStringLiteral("labalt"));
+    latitude = Etiquette(ZonePanneau::Lectures, QStringLiteral("Latitude"), QStringLiteral("Latitude : "));
+    longitude = Etiquette(ZonePanneau::Lectures, QStringLiteral("Longitude"), QStringLiteral("Longitude : "));
+    altitude = Etiquette(ZonePanneau::Lectures, QStringLiteral("labalt"), QStringLiteral("altitude"));
     // Room for the longest readouts, so that the columns stay in place while the mouse moves.
     const int largeur = altitude->fontMetrics().horizontalAdvance(QStringLiteral("Longitude : 179,9 ° O "));
-    for (QLabel *l : {latitude, longitude, altitude}) {
+    for (QLabel *l : {latitude, longitude, altitude})
         l->setMinimumWidth(largeur);
-        Placer(ZonePanneau::Lectures, l);
-    }
     zoom = Barre(QStringLiteral("Zoom"));
     decalage = Barre(QStringLiteral("decalage"));
     decalage->setRange(-180, 180);
@@ -98,10 +89,9 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
     decalage->setPageStep(1);
     decalage->setValue(0);
     for (const auto &[barre, legende] : {std::pair{zoom, QStringLiteral("Zoom")}, std::pair{decalage, QStringLiteral("Décalage")}}) {
-        auto *titre = Etiquette(legende, QStringLiteral("Label") + barre->objectName());
-        titre->setAlignment(Qt::AlignHCenter);
+        Etiquette(ZonePanneau::Vue, QStringLiteral("Label") + barre->objectName(), legende)
+            ->setAlignment(Qt::AlignHCenter);
         barre->setAccessibleName(legende);
-        Placer(ZonePanneau::Vue, titre);
         Placer(ZonePanneau::Vue, barre);
     }
 
@@ -135,6 +125,14 @@ void ContexteCarte::Placer(ZonePanneau zone, QWidget *widget, int position)
     auto *boite = static_cast<QBoxLayout *>(colonne);
     const int avantLEspace = boite->count() - 1;   // the stretch stays last
     boite->insertWidget(position < 0 ? avantLEspace : std::min(position, avantLEspace), widget);
+}
+
+QLabel *ContexteCarte::Etiquette(ZonePanneau zone, const QString &nom, const QString &texte, int position)
+{
+    auto *label = new QLabel(texte);
+    label->setObjectName(nom);
+    Placer(zone, label, position);
+    return label;
 }
 
 void ContexteCarte::CreerCouches()

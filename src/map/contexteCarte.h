@@ -96,6 +96,8 @@ public:
     // bottom of what is there with -1). The widgets of the instructions column share one place
     // and keep it when hidden, so that showing one never moves the map.
     void Placer(ZonePanneau zone, QWidget *widget, int position = -1);
+    // A label named `nom` showing `texte`, placed in a column of the bottom panel.
+    QLabel *Etiquette(ZonePanneau zone, const QString &nom, const QString &texte = QString(), int position = -1);
 
     // The nine layers over the picture (made once); the rubber-band layer covers the picture.
     void CreerCouches();

@@ -77,19 +77,15 @@ void ModuleCatalogues::CreerEtiquettes()
 {
     const char *noms[] = {"Lvolcan", "NomsVolcans", "AltVolc", "typeVolcan", "LDernerupt"};
     for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(i == 0 ? TexteEtiquetteVolcan() : QString());
-        label->setObjectName(QLatin1String(noms[i]));
-        label->hide();
+        m_etiquettes[i] = m_contexte.Etiquette(ZonePanneau::Volcan, QLatin1String(noms[i]),
+                                               i == 0 ? TexteEtiquetteVolcan() : QString());
+        m_etiquettes[i]->hide();
         // A long name never widens the map window: the column takes what the panel can spare.
-        label->setMinimumWidth(1);
-        m_contexte.Placer(ZonePanneau::Volcan, label);
-        m_etiquettes[i] = label;
+        m_etiquettes[i]->setMinimumWidth(1);
     }
     // What the last text file loaded left out (unreadable lines, events of another type).
-    m_noteLecture = new QLabel;
-    m_noteLecture->setObjectName(QStringLiteral("noteLectureCatalogue"));
+    m_noteLecture = m_contexte.Etiquette(ZonePanneau::Notes, QStringLiteral("noteLectureCatalogue"));
     m_noteLecture->setWordWrap(true);
-    m_contexte.Placer(ZonePanneau::Notes, m_noteLecture);
 }
 
 void ModuleCatalogues::DessinerCoucheSeismes()

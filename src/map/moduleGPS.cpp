@@ -22,18 +22,6 @@
 
 namespace plako {
 
-namespace {
-
-QLabel *Etiquette(const char *nom, ContexteCarte &contexte, ZonePanneau zone)
-{
-    auto *label = new QLabel;
-    label->setObjectName(QLatin1String(nom));
-    contexte.Placer(zone, label);
-    return label;
-}
-
-} // namespace
-
 ModuleGPS::ModuleGPS(ContexteCarte &contexte)
     : QObject(&contexte)
     , m_contexte(contexte)
@@ -116,13 +104,13 @@ void ModuleGPS::CreerCommandes()
 
 void ModuleGPS::CreerEtiquettes()
 {
-    m_station = Etiquette("station", m_contexte, ZonePanneau::Station);
-    m_vitesse = Etiquette("Vitesse", m_contexte, ZonePanneau::Station);
+    m_station = m_contexte.Etiquette(ZonePanneau::Station, QStringLiteral("station"));
+    m_vitesse = m_contexte.Etiquette(ZonePanneau::Station, QStringLiteral("Vitesse"));
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance(QStringLiteral("Vitesse : 88,8 mm/an")));
-    m_statRef = Etiquette("statRef", m_contexte, ZonePanneau::Station);
-    m_noteModele = Etiquette("noteModele", m_contexte, ZonePanneau::Notes);
+    m_statRef = m_contexte.Etiquette(ZonePanneau::Station, QStringLiteral("statRef"));
+    m_noteModele = m_contexte.Etiquette(ZonePanneau::Notes, QStringLiteral("noteModele"));
     m_noteModele->setWordWrap(true);
-    m_noteLecture = Etiquette("noteLectureGPS", m_contexte, ZonePanneau::Notes);
+    m_noteLecture = m_contexte.Etiquette(ZonePanneau::Notes, QStringLiteral("noteLectureGPS"));
     m_noteLecture->setWordWrap(true);
 
     auto *panelInstr = new QFrame;

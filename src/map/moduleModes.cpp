@@ -189,9 +189,8 @@ void ModuleModes::CreerPanelDist()
     m_contexte.Placer(ZonePanneau::Instructions, panel);
     m_panelDist = panel;
 
-    m_labdistance = new QLabel(QStringLiteral("distance :"));
-    m_labdistance->setObjectName(QStringLiteral("Labdistance"));
-    m_contexte.Placer(ZonePanneau::Lectures, m_labdistance, 0);
+    m_labdistance = m_contexte.Etiquette(ZonePanneau::Lectures, QStringLiteral("Labdistance"),
+                                         QStringLiteral("distance :"), 0);
 }
 
 void ModuleModes::ActiverSelection(bool active)

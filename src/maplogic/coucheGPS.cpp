@@ -5,6 +5,7 @@
 #include "format.h"
 #include "geodesie.h"
 #include "primitives.h"
+#include "traces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,16 +67,10 @@ void DessinerVecteur(Bitmap32 &couche, double latitude, double longitude, double
         return;
     const QPoint p = geometrie.GeoVersPixel(latitude, longitude);
     const int largeur = reglages.pointsEpais ? 1 : 0;
-    const int w = geometrie.Largeur();
-    const int gauche = std::min(p.x(), p.x() + c.t) - largeur;
-    const int droite = std::max(p.x(), p.x() + c.t) + largeur;
-    // The copies one picture width away carry what crosses the edge round to the other side.
-    for (int dx : {0, -w, w}) {
-        if (dx != 0 && (gauche + dx >= couche.Largeur() || droite + dx < 0))
-            continue;
+    const QRect fleche = RectEntre(p, p + QPoint(c.t, -c.u)).adjusted(-largeur, -largeur, largeur, largeur);
+    for (int dx : CopiesEnLongitude(fleche, geometrie.Largeur(), couche.Rect()))
         TracerLigne(couche, p.x() + dx, p.y(), p.x() + dx + c.t, p.y() - c.u, largeur, reglages.couleurVecteurs,
                     false, 1);
-    }
 }
 
 void DessinerGPS(Bitmap32 &couche, const std::vector<TStationGPS> &stations, const EtatGPS &etat,

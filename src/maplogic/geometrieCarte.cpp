@@ -65,6 +65,16 @@ bool GeometrieCarte::DansGrille(const Maille &m) const
         && std::abs(m.ligne) <= 90 * m_unitesParDegre;
 }
 
+QVarLengthArray<int, 3> CopiesEnLongitude(const QRect &etendue, int largeur, const QRect &cadre)
+{
+    QVarLengthArray<int, 3> decalages{0};
+    if (largeur > 0)
+        for (int dx : {-largeur, largeur})
+            if (etendue.translated(dx, 0).intersects(cadre))
+                decalages.append(dx);
+    return decalages;
+}
+
 QPoint VueVersImage(QPointF vue, QPointF decalageVue, double echelle)
 {
     return QPoint(ArrondiInt((vue.x() - decalageVue.x()) / echelle),

@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QVarLengthArray>
 
 namespace plako {
 
@@ -47,6 +49,12 @@ private:
     int m_decalage = 0;
     int m_unitesParDegre = GrilleAltitudes::UnitesParDegre;
 };
+
+// The picture wraps round in longitude: something spanning `etendue` (picture pixels, possibly
+// past an edge) is drawn at these horizontal offsets: as it is, then one picture width west or east
+// where that copy still reaches into `cadre`, so that what leaves one edge comes back in at the
+// other.
+QVarLengthArray<int, 3> CopiesEnLongitude(const QRect &etendue, int largeur, const QRect &cadre);
 
 // View control pixel to picture pixel: round((X - OX) / scale), round((Y - OY) / scale).
 QPoint VueVersImage(QPointF vue, QPointF decalageVue, double echelle);

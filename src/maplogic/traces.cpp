@@ -2,6 +2,7 @@
 
 #include "arrondi.h"
 #include "geodesie.h"
+#include "primitives.h"
 #include "reglagesCarte.h"
 
 #include <QFontMetrics>
@@ -13,18 +14,6 @@
 
 namespace plako {
 
-namespace {
-
-// Beyond a million pixels a coordinate is a computation gone wrong (inf, NaN or INT_MIN rounded):
-// nothing is drawn rather than a line walked for ever.
-bool CoordonneesRaisonnables(QPoint p)
-{
-    constexpr int Limite = 1 << 20;
-    return p.x() >= -Limite && p.x() <= Limite && p.y() >= -Limite && p.y() <= Limite;
-}
-
-} // namespace
-
 QRect RectEntre(QPoint a, QPoint b)
 {
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -33,7 +22,7 @@ QRect RectEntre(QPoint a, QPoint b)
 
 void TracerLigne(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur, bool dernierPixel)
 {
-    if (!CoordonneesRaisonnables(a) || !CoordonneesRaisonnables(b))
+    if (!DansLimites(a.x(), a.y(), b.x(), b.y()))
         return;
     // Bresenham: every step moves one pixel along the major axis.
     int x = a.x();
@@ -61,7 +50,7 @@ void TracerLigne(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur, bool de
 
 void TracerLigneLissee(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
 {
-    if (bitmap.Vide() || !CoordonneesRaisonnables(a) || !CoordonneesRaisonnables(b))
+    if (bitmap.Vide() || !DansLimites(a.x(), a.y(), b.x(), b.y()))
         return;
     QPainter p(&bitmap.Image());
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -73,9 +62,8 @@ void TracerLigneLissee(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
 void TracerLigneLisseeEnBoucle(Bitmap32 &bitmap, int largeur, QPoint a, QPoint b, TColor32 couleur)
 {
     b = PlusPres(a, b, largeur);
-    for (int dx : {0, -largeur, largeur})
-        if (dx == 0 || (largeur > 0 && (RectEntre(a, b).translated(dx, 0) & bitmap.Rect()).isValid()))
-            TracerLigneLissee(bitmap, a + QPoint(dx, 0), b + QPoint(dx, 0), couleur);
+    for (int dx : CopiesEnLongitude(RectEntre(a, b), largeur, bitmap.Rect()))
+        TracerLigneLissee(bitmap, a + QPoint(dx, 0), b + QPoint(dx, 0), couleur);
 }
 
 void TracerCadreEpais(Bitmap32 &bitmap, QPoint a, QPoint b, TColor32 couleur)
@@ -112,13 +100,10 @@ QRect TracerEnBoucle(Bitmap32 &bitmap, int largeur, const QVector<QPoint> &chemi
     for (const QPoint &p : chemin)
         etendue |= QRect(p, QSize(1, 1));
     QRect dessine;
-    for (int dx : {0, -largeur, largeur}) {
-        const QRect r = etendue.translated(dx, 0) & bitmap.Rect();
-        if (r.isEmpty() || (dx != 0 && largeur <= 0))
-            continue;
+    for (int dx : CopiesEnLongitude(etendue, largeur, bitmap.Rect())) {
         for (qsizetype i = 1; i < chemin.size(); ++i)
             TracerLigne(bitmap, chemin[i - 1] + QPoint(dx, 0), chemin[i] + QPoint(dx, 0), couleur, dernierPixel);
-        dessine |= r;
+        dessine |= etendue.translated(dx, 0) & bitmap.Rect();
     }
     return dessine;
 }

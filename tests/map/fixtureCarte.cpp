@@ -106,3 +106,16 @@ std::unique_ptr<plako::TCarte> DossierCarte::Demarrer() const
         return nullptr;
     return carte;
 }
+
+void TestCarteDemarree::init()
+{
+    m_dossier = std::make_unique<DossierCarte>();
+    m_carte = m_dossier->Demarrer();
+    QVERIFY(m_carte);
+}
+
+void TestCarteDemarree::cleanup()
+{
+    m_carte.reset();
+    m_dossier.reset();
+}

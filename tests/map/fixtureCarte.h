@@ -58,3 +58,15 @@ public:
 private:
     QTemporaryDir m_dossier;
 };
+
+// A test whose every function starts with the map window started afresh in a new data folder.
+class TestCarteDemarree : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<DossierCarte> m_dossier;
+    std::unique_ptr<plako::TCarte> m_carte;
+
+private slots:
+    void init();
+    void cleanup();
+};

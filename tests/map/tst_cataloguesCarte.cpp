@@ -39,24 +39,10 @@ std::vector<TVolcan> Volcans()
 
 } // namespace
 
-class TestCataloguesCarte : public QObject {
+class TestCataloguesCarte : public TestCarteDemarree {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<DossierCarte>();
-        m_carte = m_dossier->Demarrer();
-        QVERIFY(m_carte);
-        m_recherche = m_carte->Fonction<ModuleCatalogues>()->RechercheVolcan();
-    }
-
-    void cleanup()
-    {
-        m_carte.reset();
-        m_dossier.reset();
-    }
-
     void fichierParDefautAbsent()
     {
         // The folder has no s.fse: the error box, the item stays checked, no layer.
@@ -200,24 +186,21 @@ private slots:
         QVERIFY(!Objet<QLabel>(*m_carte, "NomsVolcans")->isVisibleTo(m_carte.get()));
 
         Objet<QAction>(*m_carte, "Rechercherunvolcan")->trigger();
-        QVERIFY(m_recherche->isVisible());
-        m_recherche->Nom()->setText(QStringLiteral("vesu"));
-        QTest::mouseClick(m_recherche->Rechercher(), Qt::LeftButton);
-        QVERIFY(m_recherche->Reponse()->toPlainText().startsWith(QStringLiteral("Vesuvius\n")));
-        m_recherche->Nom()->clear();
-        QTest::mouseClick(m_recherche->Rechercher(), Qt::LeftButton);
-        QCOMPARE(m_recherche->Reponse()->toPlainText(), QStringLiteral("Aucun volcan trouvé."));
+        TRecherche_Volc *recherche = m_carte->Fonction<ModuleCatalogues>()->RechercheVolcan();
+        QVERIFY(recherche->isVisible());
+        recherche->Nom()->setText(QStringLiteral("vesu"));
+        QTest::mouseClick(recherche->Rechercher(), Qt::LeftButton);
+        QVERIFY(recherche->Reponse()->toPlainText().startsWith(QStringLiteral("Vesuvius\n")));
+        recherche->Nom()->clear();
+        QTest::mouseClick(recherche->Rechercher(), Qt::LeftButton);
+        QCOMPARE(recherche->Reponse()->toPlainText(), QStringLiteral("Aucun volcan trouvé."));
 
         // Switching the layer off closes the search and disables its command.
         Objet<QAction>(*m_carte, "Volcans1")->trigger();
-        QVERIFY(!m_recherche->isVisible());
+        QVERIFY(!recherche->isVisible());
         QVERIFY(!Objet<QAction>(*m_carte, "Rechercherunvolcan")->isEnabled());
     }
 
-private:
-    std::unique_ptr<DossierCarte> m_dossier;
-    std::unique_ptr<TCarte> m_carte;
-    TRecherche_Volc *m_recherche = nullptr;
 };
 
 QTEST_MAIN(TestCataloguesCarte)

@@ -35,23 +35,10 @@ TStationGPS Station(const char *code, double lat, double lon, double vN, double 
 
 } // namespace
 
-class TestGPSCarte : public QObject {
+class TestGPSCarte : public TestCarteDemarree {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<DossierCarte>();
-        m_carte = m_dossier->Demarrer();
-        QVERIFY(m_carte);
-    }
-
-    void cleanup()
-    {
-        m_carte.reset();
-        m_dossier.reset();
-    }
-
     void fichierParDefautAbsent()
     {
         RepondeurBoite repondeur;
@@ -205,9 +192,6 @@ private:
         QVERIFY(c.EnregistrerGPSBinaire(nom));
         QVERIFY(m_carte->Fonction<ModuleGPS>()->ChargerGPS(nom));
     }
-
-    std::unique_ptr<DossierCarte> m_dossier;
-    std::unique_ptr<TCarte> m_carte;
 };
 
 QTEST_MAIN(TestGPSCarte)

@@ -20,23 +20,10 @@
 
 using namespace plako;
 
-class TestModesCarte : public QObject {
+class TestModesCarte : public TestCarteDemarree {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<DossierCarte>();
-        m_carte = m_dossier->Demarrer();
-        QVERIFY(m_carte);
-    }
-
-    void cleanup()
-    {
-        m_carte.reset();
-        m_dossier.reset();
-    }
-
     void consultationMesureUneDistance()
     {
         const QPoint a = ControleDe(*m_carte, 48.9, 2.3);
@@ -323,8 +310,6 @@ private:
         return DistanceKm(ga.latitude, ga.longitude, gb.latitude, gb.longitude);
     }
 
-    std::unique_ptr<DossierCarte> m_dossier;
-    std::unique_ptr<TCarte> m_carte;
 };
 
 QTEST_MAIN(TestModesCarte)

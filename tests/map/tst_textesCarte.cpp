@@ -44,23 +44,10 @@ QStringList TextesCoupes(QWidget *fenetre)
 
 } // namespace
 
-class TestTextesCarte : public QObject {
+class TestTextesCarte : public TestCarteDemarree {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<DossierCarte>();
-        m_carte = m_dossier->Demarrer();
-        QVERIFY(m_carte);
-    }
-
-    void cleanup()
-    {
-        m_carte.reset();
-        m_dossier.reset();
-    }
-
     // The bottom panel with the route's panel, the legend's instructions and the OK button shown.
     void panneauxDeLaCarte()
     {
@@ -86,9 +73,6 @@ private slots:
         }
     }
 
-private:
-    std::unique_ptr<DossierCarte> m_dossier;
-    std::unique_ptr<TCarte> m_carte;
 };
 
 QTEST_MAIN(TestTextesCarte)
