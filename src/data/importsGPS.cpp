@@ -87,6 +87,28 @@ void Numeroter(std::vector<TStationGPS> &stations)
         stations[i].Numero = static_cast<std::int16_t>(i);
 }
 
+// A station read from a velocity file: its code (at most 4 characters), its position, and its
+// velocities and their uncertainties north, east and up, in metres a year in the file.
+struct NordEstHaut {
+    double nord, est, haut;
+};
+TStationGPS StationLue(QByteArrayView code, const Position &position, NordEstHaut vitesse, NordEstHaut incertitude)
+{
+    TStationGPS s;
+    s.Code = Cp1252VersTexte(code.first(std::min<qsizetype>(code.size(), 4)));
+    s.Affiche = 1;
+    s.Latitude = position.latitude;
+    s.Longitude = position.longitude;
+    s.Altitude = position.hauteur;
+    s.VitLatitude = MillimetresParAn(vitesse.nord);
+    s.VitLongitude = MillimetresParAn(vitesse.est);
+    s.VitAltitude = MillimetresParAn(vitesse.haut);
+    s.IncVitLatitude = MillimetresParAn(incertitude.nord);
+    s.IncVitLongitude = MillimetresParAn(incertitude.est);
+    s.IncVitAltitude = MillimetresParAn(incertitude.haut);
+    return s;
+}
+
 } // namespace
 
 bool EstFichierMidas(QByteArrayView debut)
@@ -135,19 +157,9 @@ ResultatFichier LireMidas(QByteArrayView vitesses, QByteArrayView coordonnees, s
         const auto position = lu ? positions.constFind(champs[0].toByteArray()) : positions.cend();
         StationMidas m;
         if (position != positions.cend()) {
-            TStationGPS &s = m.station;
-            s.Code = Cp1252VersTexte(champs[0].first(std::min<qsizetype>(champs[0].size(), 4)));
-            s.Affiche = 1;
-            s.Latitude = position->latitude;
-            s.Longitude = position->longitude;
-            s.Altitude = position->hauteur;
-            // East, north, up in the file; north, east, up in the record.
-            s.VitLongitude = MillimetresParAn(v[MidasVE]);
-            s.VitLatitude = MillimetresParAn(v[MidasVE + 1]);
-            s.VitAltitude = MillimetresParAn(v[MidasVE + 2]);
-            s.IncVitLongitude = MillimetresParAn(v[MidasSE]);
-            s.IncVitLatitude = MillimetresParAn(v[MidasSE + 1]);
-            s.IncVitAltitude = MillimetresParAn(v[MidasSE + 2]);
+            // East, north, up in the file.
+            m.station = StationLue(champs[0], *position, {v[MidasVE + 1], v[MidasVE], v[MidasVE + 2]},
+                                   {v[MidasSE + 1], v[MidasSE], v[MidasSE + 2]});
             m.debut = v[MidasDebut];
             m.fin = v[MidasFin];
             m.duree = v[MidasDuree];
@@ -206,19 +218,9 @@ ResultatFichier ImporterGPSVel(QByteArrayView texte, std::vector<TStationGPS> &s
         }
         const Position position{v[VelLatitude], LongitudeCentree(v[VelLongitude]), v[VelHauteur]};
         TStationGPS s;
-        if (lu) {
-            s.Code = Cp1252VersTexte(champs[0].first(std::min<qsizetype>(champs[0].size(), 4)));
-            s.Affiche = 1;
-            s.Latitude = position.latitude;
-            s.Longitude = position.longitude;
-            s.Altitude = position.hauteur;
-            s.VitLatitude = MillimetresParAn(v[VelVN]);
-            s.VitLongitude = MillimetresParAn(v[VelVN + 1]);
-            s.VitAltitude = MillimetresParAn(v[VelVN + 2]);
-            s.IncVitLatitude = MillimetresParAn(v[VelSN]);
-            s.IncVitLongitude = MillimetresParAn(v[VelSN + 1]);
-            s.IncVitAltitude = MillimetresParAn(v[VelSN + 2]);
-        }
+        if (lu)
+            s = StationLue(champs[0], position, {v[VelVN], v[VelVN + 1], v[VelVN + 2]},
+                           {v[VelSN], v[VelSN + 1], v[VelSN + 2]});
         if (!lu || !PositionDansBornes(position) || !VitessesDansBornes(s)) {
             Ignorer(r, n + 1);
             continue;
