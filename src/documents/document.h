@@ -1,0 +1,100 @@
+#pragma once
+// A document: a copy of the map, a cross-section or a blank legend page. It is not a bitmap but
+// the description one is drawn from at any size: a background, an optional border, the content of
+// its kind and its own list of drawing objects.
+#include "bitmap32.h"
+#include "couleur.h"
+#include "dessins.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plako {
+
+// A point of a section: distance in km from the left end; in the profile the altitude in metres,
+// among the earthquakes the depth in metres (positive downwards), among the volcanoes their
+// altitude in metres.
+struct TPointCoupe {
+    double Distance = 0.0;
+    std::int32_t Valeur = 0;
+    bool operator==(const TPointCoupe &) const = default;
+};
+
+// A crust colouring of a section: from X1 to X2 km (X2 > X1), between the profile and the level
+// Altitude (metres), in a colour and a fill style (1 solid, 2 to 7 the hatchings).
+struct TColorationCroute {
+    TColor32 Couleur = 0xFF000000;
+    std::uint8_t Motif = 1;
+    double X1 = 0.0;
+    double X2 = 0.0;
+    std::int32_t Altitude = 0;
+    bool operator==(const TColorationCroute &) const = default;
+};
+
+enum GenreDocument : std::uint8_t {
+    DocumentCarte = 0,
+    DocumentCoupe = 1,
+    DocumentLegende = 3,
+};
+
+// Longest name kept for a drawing object.
+constexpr int LongueurNomDessin = 20;
+
+class TBitmapSIG {
+public:
+    TBitmapSIG() = default;
+    TBitmapSIG(const TBitmapSIG &) = delete;
+    TBitmapSIG &operator=(const TBitmapSIG &) = delete;
+    TBitmapSIG(TBitmapSIG &&) = default;
+    TBitmapSIG &operator=(TBitmapSIG &&) = default;
+
+    std::uint8_t Genre = DocumentCarte;
+    std::int32_t MargeGauche = 5;   // also the x origin of the drawing objects
+    std::int32_t MargeHaut = 5;
+    std::int32_t MargeBas = 5;
+    std::int32_t MargeDroite = 5;
+    std::uint8_t PointsEpais = 1;   // section points as 3 x 3 squares
+    std::uint8_t Cadre = 1;         // one-pixel border round the picture
+    std::int32_t Rang = 0;          // position in the section window's list
+    QString Titre;
+    // Owned, drawn in order; an empty entry ends the list when the document is drawn.
+    std::vector<std::unique_ptr<TDessin>> Dessins;
+    QStringList NomsDessins;        // one name per object, at most LongueurNomDessin characters
+    TColor32 CouleurSeismes = 0xFFFF00FF;
+    TColor32 CouleurVolcans = 0xFFFF0000;
+    TColor32 CouleurCadre = 0xFF7F7F7F;
+    TColor32 Fond = 0;              // its alpha is the document's opacity
+    std::vector<TPointCoupe> PointsProfil;
+    std::vector<TPointCoupe> SeismesProjetes;
+    std::vector<TPointCoupe> VolcansProjetes;
+    std::vector<TColorationCroute> Colorations;
+    std::int32_t BasRelief = 110;
+    std::int32_t YProfondeurZero = 0;   // also the y origin of the drawing objects
+    std::int32_t YNiveauMer = 0;
+    TColor32 CouleurProfil = 0xFF007F00;
+    TColor32 CouleurNiveauZero = 0xFF0000FF;
+    std::int32_t Exageration = 5;
+    double Echelle = 0.0;               // pixels per unit of the drawing objects (per km on a section)
+    std::uint8_t ColorationsVisibles = 1;
+    std::uint8_t ReliefAuDessus = 1;
+    std::int32_t MiseEnPage = -1;       // -1: the section is laid out at its next drawing
+    std::shared_ptr<const Bitmap32> ImageCarte;   // the picture of a map copy, shared by its copies
+
+    // Makes this document a copy of source: every field and list, a new copy of each drawing
+    // object with its name, the same map picture.
+    void CopierDocument(const TBitmapSIG &source);
+    // Appends an object with its name (cut to LongueurNomDessin characters).
+    void AjouterDessin(std::unique_ptr<TDessin> dessin, const QString &nom);
+};
+
+// Draws the document into cible, whose size is the size at which it is shown: the background
+// (a plain fill), the border, the content of its kind, then the drawing objects with origin
+// (MargeGauche, YProfondeurZero) and scale Echelle. A section is laid out first when its
+// MiseEnPage is -1; an empty object entry cuts the list there.
+void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible);
+
+} // namespace plako
