@@ -158,14 +158,6 @@ int TSaisieTexte::Alignement() const
     return m_alignement->checkedId();
 }
 
-void TSaisieTexte::DefinirAlignement(int alignement)
-{
-    if (QAbstractButton *b = m_alignement->button(alignement)) {
-        b->setChecked(true);
-        AlignementClick(alignement);
-    }
-}
-
 void TSaisieTexte::DefinirPolice(const QFont &police)
 {
     m_police = police;

@@ -31,11 +31,9 @@ public:
     // The typed lines (none for an empty text; a final line break adds no line).
     QStringList Lignes() const;
     int Alignement() const;   // 0 left, 1 centred, 2 right
-    void DefinirAlignement(int alignement);
     // The font chosen with "Fonte" (face, size, styles) and its colour: the stored text's font.
     const QFont &Police() const { return m_police; }
     void DefinirPolice(const QFont &police);
-    TColor32 CouleurTexte() const { return m_couleurTexte; }
     TFonte FonteChoisie() const { return TFonte::DepuisQFont(m_police, m_couleurTexte); }
     // The input area's font in its colour: the placement preview's font.
     TFonte FonteSaisie() const;

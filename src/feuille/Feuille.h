@@ -67,7 +67,6 @@ public:
     ImageView *SupportGlobal() const { return m_vue; }
     QSize TaillePage() const;
     int OutilCourant() const { return m_outil; }
-    int EpaisseurCourante() const { return m_epaisseur; }
     bool FeuilleInactive() const { return m_inactive; }
     bool PlacementTexte() const { return m_placementTexte; }
     const TDessinsFeuille &DessinsFeuille() const { return m_dessins; }
@@ -78,7 +77,6 @@ public:
     int DocumentSelectionne() const { return m_documentSelectionne; }
     QMenu *MenuEffacer() const { return m_menuEffacer; }
     QMenu *MenuDocument() const { return m_menuDocument; }
-    TSaisieTexte *SaisieTexte() const { return m_saisie; }
     TContLegEch *ContLegEch() const { return m_contLegEch; }   // null before the first text
 
     // Tool change, as by the tool buttons.

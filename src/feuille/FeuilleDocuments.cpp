@@ -224,9 +224,13 @@ void TFeuilleDessin::SupprimerDocumentClick()
         return;
     m_glissement.reset();
     m_redimension.reset();
+    const bool texte = m_calqueTexte >= 0;
+    OterCalqueTexte();
     m_vue->RemoveLayer(CalquePoignee(i));
     m_vue->RemoveLayer(CalqueDocument(i));
     m_documents.erase(m_documents.begin() + i);
+    if (texte)
+        RemettreCalqueTexte();
     if (m_documents.empty())
         close();
     else

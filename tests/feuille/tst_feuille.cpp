@@ -403,6 +403,21 @@ void TestFeuille::texteNonTransparent()
         Geste(OutilTexte, QPoint(500, 600), QPoint(500, 600));
     }
     QVERIFY(m_feuille->PlacementTexte());
+    // A document received, then deleted, during the placement: the text stays on top and movable.
+    ImageView *vue = m_feuille->SupportGlobal();
+    const QSize tailleTexte = vue->Layer(vue->LayerCount() - 1).bitmap.Image().size();
+    m_feuille->RecevoirImage(FondDeTest(100, 100));
+    QCOMPARE(vue->Layer(vue->LayerCount() - 1).location, QRectF(QPointF(500, 600), QSizeF(tailleTexte)));
+    QTest::mouseClick(Vue(), Qt::RightButton, {}, Controle(QPoint(20, 20)));
+    {
+        RepondeurBoite oui(QMessageBox::Yes);
+        EntreeMenu(m_feuille->MenuDocument(), "Supprimer le document")->trigger();
+    }
+    m_feuille->MenuDocument()->hide();
+    QCOMPARE(m_feuille->NombreDocuments(), 1);
+    m_feuille->ChangerOutil(OutilTexte);
+    Geste(-1, QPoint(510, 610), QPoint(530, 640));
+    QCOMPARE(vue->Layer(vue->LayerCount() - 1).location, QRectF(QPointF(530, 640), QSizeF(tailleTexte)));
     Geste(OutilTrait, QPoint(100, 700), QPoint(150, 700));
     QVERIFY(!m_feuille->PlacementTexte());
     QVERIFY(!placement->isVisible());
