@@ -70,6 +70,14 @@ TVuePolaire::TVuePolaire(std::function<bool(Bitmap32 &)> charger, const Separate
     connect(copier, &QAction::triggered, this, &TVuePolaire::CopierImageClick);
 
     connect(m_carte, &ImageView::MouseMoved, this, &TVuePolaire::Lecture);
+    m_carte->installEventFilter(this);
+}
+
+bool TVuePolaire::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == m_carte && event->type() == QEvent::Resize && m_ajustee)
+        AjusterALaVue();
+    return QMainWindow::eventFilter(objet, event);
 }
 
 void TVuePolaire::CreerPanneau()
@@ -101,7 +109,10 @@ void TVuePolaire::CreerPanneau()
     m_valeurZoom->setMinimumWidth(200);
     zoom->addWidget(m_valeurZoom);
     panneau->addWidget(Groupe(this, QStringLiteral("Zoom"), zoom));
-    connect(m_valeurZoom, &QScrollBar::valueChanged, this, [this](int position) { m_carte->SetScale(position / 100.0); });
+    connect(m_valeurZoom, &QScrollBar::valueChanged, this, [this](int position) {
+        m_ajustee = false;
+        m_carte->SetScale(position / 100.0);
+    });
 
     auto *curseur = new QFormLayout;
     m_latCurs = EtiquetteLecture(this, "Latcurs");
@@ -167,6 +178,7 @@ void TVuePolaire::AjusterALaVue()
     m_carte->SetScale(echelle);
     const QSignalBlocker bloque(m_valeurZoom);
     m_valeurZoom->setValue(ArrondiInt(echelle * 100));
+    m_ajustee = true;
 }
 
 void TVuePolaire::DessinerCercleRepere()

@@ -53,7 +53,8 @@ public:
     bool CalculerVuePolaire();
     bool VueCalculee() const { return m_vueCalculee; }
     bool ObliqueCalculee() const { return m_obliqueCalculee; }
-    // The view's scale fitted to its width, and the zoom bar at that scale.
+    // The view's scale fitted to its width, and the zoom bar at that scale; kept fitted while the
+    // window settles to its size, until the user zooms.
     void AjusterALaVue();
     void DessinerCercleRepere();
 
@@ -68,6 +69,9 @@ public slots:
     void OKClick();
     void VueMercatorClick();
     void CopierImageClick();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     struct Couche {
@@ -86,6 +90,7 @@ private:
     int m_largeurSource = 0;
     bool m_vueCalculee = false;
     bool m_obliqueCalculee = false;
+    bool m_ajustee = false;
     std::vector<Couche> m_couches;
     int m_coucheCercle = 0;
 

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace plako;
 
@@ -56,19 +57,24 @@ private:
     {
         RepondeurPole repondeur(latitude, longitude, true);
         Objet<QAction>(*m_carte, "Vue1")->trigger();
-        if (repondeur.Titre() != QStringLiteral("Choix du pôle pour la projection"))
+        TVuePolaire *vue = m_carte->Fonction<ModulePolaire>()->VuePolaire();
+        if (repondeur.Titre() != QStringLiteral("Choix du pôle pour la projection") || !QTest::qWaitForWindowExposed(vue))
             return nullptr;
-        return m_carte->Fonction<ModulePolaire>()->VuePolaire();
+        return vue;
     }
 
     void Survoler(TVuePolaire *vue, QPoint pixel)
     {
         ImageView *carte = vue->CartePolaire();
-        const QPointF o = carte->Offset();
-        const double s = carte->Scale();
-        const QPoint p(qRound(o.x() + (pixel.x() + 0.25) * s), qRound(o.y() + (pixel.y() + 0.25) * s));
-        QTest::mouseMove(carte->viewport(), p + QPoint(2, 2));
-        QTest::mouseMove(carte->viewport(), p);
+        // To the view's own window: the map lies under it at the same place on the screen. The
+        // point is taken again before each move, the view having settled.
+        for (const QPoint decalage : {QPoint(2, 2), QPoint(0, 0)}) {
+            QApplication::processEvents();
+            const QPointF o = carte->Offset();
+            const double s = carte->Scale();
+            const QPoint p(qRound(o.x() + (pixel.x() + 0.25) * s), qRound(o.y() + (pixel.y() + 0.25) * s));
+            QTest::mouseMove(vue->windowHandle(), carte->viewport()->mapTo(vue, p + decalage));
+        }
     }
 
 private slots:
@@ -92,7 +98,10 @@ private slots:
         QVERIFY(vue->isVisible());
         QCOMPARE(vue->Projection().LatPole(), 48);
         QCOMPARE(vue->Projection().LongPole(), -78);
-        QCOMPARE(vue->ValeurZoom()->value(), qRound(vue->CartePolaire()->Scale() * 100));
+        // Fitted to the view's width; the bar shows it within its range.
+        const double echelle = vue->CartePolaire()->maximumViewportSize().width() / 360.0;
+        QTRY_COMPARE(vue->CartePolaire()->Scale(), echelle);
+        QCOMPARE(vue->ValeurZoom()->value(), std::clamp(qRound(echelle * 100), 10, 100));
 
         Bitmap32 fond;
         QVERIFY(fond.Charger(m_dossier->Chemin(QStringLiteral("fond.png"))));
