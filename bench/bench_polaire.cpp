@@ -1,6 +1,7 @@
 // The polar view's computation from the 3600 x 1800 colour planisphere against gdalwarp making
 // the same two azimuthal equidistant hemispheres of the same picture with nearest-neighbour
-// resampling (Debian gdal-bin), in the same run. Wall-clock times.
+// resampling (Debian gdal-bin), in the same run. Wall-clock times, five repetitions each (compare
+// the medians).
 // Runs on the default data set: PLAKO_DATA or ./data.
 #include "calculPolaire.h"
 
@@ -47,7 +48,7 @@ void BM_VuePolaire(benchmark::State &state)
         benchmark::DoNotOptimize(carte.Ligne(0));
     }
 }
-BENCHMARK(BM_VuePolaire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VuePolaire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 // What the window does at each computation: decode the planisphere, then compute.
 void BM_VuePolaireAvecDecodage(benchmark::State &state)
@@ -63,7 +64,7 @@ void BM_VuePolaireAvecDecodage(benchmark::State &state)
         benchmark::DoNotOptimize(carte.Ligne(0));
     }
 }
-BENCHMARK(BM_VuePolaireAvecDecodage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VuePolaireAvecDecodage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 
 // gdalwarp -r near, once for the hemisphere round the pole and once round its antipode, each
 // 1800 x 1800 pixels over the disc's square (radius: a quarter of a great circle), to GeoTIFF.
@@ -104,7 +105,7 @@ void BM_Gdalwarp(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_Gdalwarp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Gdalwarp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
 } // namespace
 

@@ -5,11 +5,13 @@
 #include "couchesPolaires.h"
 #include "FenPatience.h"
 #include "messages.h"
+#include "Mercatobl.h"
 #include "messagesDonnees.h"
 #include "Vue_Polaire.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -90,7 +92,7 @@ void ModulePolaire::AjouterCouches()
              return false;
          },
          [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
-             DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages, FlechesPour(false));
+             DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages, FlechesPolaires{});
          }});
 }
 
@@ -99,6 +101,7 @@ void ModulePolaire::Vue1Click()
     TVuePolaire *vue = VuePolaire();
     if (!vue->VueCalculee()) {
         TChoixPole *choix = ChoixPole();
+        choix->DefinirPole(vue->LatCentre()->value(), vue->LongCentre()->value());
         if (choix->exec() != QDialog::Accepted)
             return;
         if (!m_patience)
@@ -111,10 +114,10 @@ void ModulePolaire::Vue1Click()
         m_patience->hide();
         if (!calculee)
             return;
-        vue->showMaximized();
+        MontrerAgrandie(vue);
         vue->AjusterALaVue();
     }
-    vue->showMaximized();
+    MontrerAgrandie(vue);
     vue->raise();
     vue->activateWindow();
 }

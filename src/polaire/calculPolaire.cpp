@@ -68,10 +68,17 @@ public:
             v->resize(moitie + 1);
         t.ligne.resize(moitie + 1);
         t.ligneAntipode.resize(moitie + 1);
+        // Directions 2 pi j / m, turned step by step (the error stays below 1e-12 over a ring).
+        const double cosPas = std::cos(2.0 * Pi / m);
+        const double sinPas = std::sin(2.0 * Pi / m);
+        double c = 1.0;
+        double s = 0.0;
         for (int j = 0; j <= moitie; ++j) {
-            const double v = 2.0 * Pi * j / m;
-            const double c = std::cos(v);
-            const double s = std::sin(v);
+            if (j > 0) {
+                const double suivant = c * cosPas - s * sinPas;
+                s = s * cosPas + c * sinPas;
+                c = suivant;
+            }
             const double sinPhi = std::clamp(cosD * m_sinPole - c * sinD * m_cosPole, -1.0, 1.0);
             const double ecart = std::atan2(s * sinD, cosD * m_cosPole + c * sinD * m_sinPole);
             const double y = (90.0 - std::asin(sinPhi) / Rad) * yParDegre;

@@ -38,11 +38,6 @@ constexpr double ComposanteMax = 1e6;
 
 } // namespace
 
-FlechesPolaires FlechesPour(bool planispherePrecis)
-{
-    return planispherePrecis ? FlechesPolaires{3, 3.0} : FlechesPolaires{2, 1.5};
-}
-
 void DessinerSeismesPolaires(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
                              const ProjectionPolaire &projection, const ReglagesCarte &reglages)
 {

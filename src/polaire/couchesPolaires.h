@@ -11,13 +11,11 @@
 
 namespace plako {
 
-// Arrows of the GPS layer: pen width and pixels per mm/an.
+// Arrows of the GPS layer: pen width and pixels per mm/an (over the 3600-pixel planisphere).
 struct FlechesPolaires {
     int epaisseur = 2;
     double echelle = 1.5;
 };
-// Thicker and longer arrows over the precise planisphere.
-FlechesPolaires FlechesPour(bool planispherePrecis);
 
 // Clear the layer (2Hs x Hs) to transparent black and draw every earthquake of magnitude
 // magnitudeMini or more, thick, in its depth colour.

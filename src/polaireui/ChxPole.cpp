@@ -35,9 +35,7 @@ TChoixPole::TChoixPole(QWidget *parent)
     setObjectName(QStringLiteral("ChoixPole"));
     setWindowTitle(QStringLiteral("Choix du pôle pour la projection"));
     auto *colonne = new QVBoxLayout(this);
-    m_contenu = new QVBoxLayout;
-    m_contenu->addWidget(CreerChampsPole(this, m_latCentre, m_longCentre));
-    colonne->addLayout(m_contenu);
+    colonne->addWidget(CreerChampsPole(this, m_latCentre, m_longCentre));
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);

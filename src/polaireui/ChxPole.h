@@ -5,7 +5,6 @@
 
 class QDoubleSpinBox;
 class QGroupBox;
-class QVBoxLayout;
 
 namespace plako {
 
@@ -20,13 +19,10 @@ public:
     int LongPole() const;
     QDoubleSpinBox *LatCentre() const { return m_latCentre; }
     QDoubleSpinBox *LongCentre() const { return m_longCentre; }
-    // The column of the dialog above its buttons, where more ways of choosing a pole go.
-    QVBoxLayout *Contenu() const { return m_contenu; }
 
 private:
     QDoubleSpinBox *m_latCentre;
     QDoubleSpinBox *m_longCentre;
-    QVBoxLayout *m_contenu;
 };
 
 // A pair of spin fields "Latitude" (-90 to 90, 90 at first) and "Longitude" (-180 to 180, 0),

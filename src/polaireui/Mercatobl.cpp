@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,6 +16,14 @@ double EchelleAjustee(const ImageView &vue)
 {
     const int largeur = vue.Bitmap().Largeur();
     return largeur > 0 ? static_cast<double>(vue.maximumViewportSize().width()) / largeur : 1.0;
+}
+
+void MontrerAgrandie(QWidget *fenetre)
+{
+    if (!fenetre->isVisible())
+        if (const QScreen *ecran = fenetre->screen())
+            fenetre->setGeometry(ecran->availableGeometry());
+    fenetre->showMaximized();
 }
 
 TMercatorOblique::TMercatorOblique(QWidget *parent)

@@ -17,7 +17,6 @@ public:
     explicit TMercatorOblique(QWidget *parent = nullptr);
 
     ImageView *VueMercaObl() const { return m_vue; }
-    QScrollBar *ValeurZoom() const { return m_valeurZoom; }
     // Shows a new picture, fitted to the view's width.
     void Afficher(Bitmap32 image);
 
@@ -26,7 +25,10 @@ private:
     QScrollBar *m_valeurZoom;
 };
 
-// Scale that fits a picture's width into a view, and the zoom bar position that shows it.
+// Scale that fits a picture's width into a view.
 double EchelleAjustee(const ImageView &vue);
+// Shows a window maximized, sized to its screen's working area first for desktops whose window
+// manager does not maximize.
+void MontrerAgrandie(QWidget *fenetre);
 
 } // namespace plako

@@ -242,7 +242,7 @@ void TVuePolaire::VueMercatorClick()
         m_mercator = new TMercatorOblique(this);
         m_mercator->setWindowFlag(Qt::Window);
     }
-    m_mercator->showMaximized();
+    MontrerAgrandie(m_mercator);
     if (!m_obliqueCalculee) {
         m_mercator->Afficher(DeroulerOblique(m_carte->Bitmap(), m_largeurSource));
         m_obliqueCalculee = true;

@@ -211,7 +211,7 @@ private slots:
         reglages.couleurStations = 0xFF00FF00;
         reglages.couleurVecteurs = 0xFF0000FF;
         Bitmap32 couche;
-        DessinerGPSPolaire(couche, {s}, p, reglages, FlechesPour(false));
+        DessinerGPSPolaire(couche, {s}, p, reglages, FlechesPolaires{});
         const QPoint station = p.ProjeterPolaire(latitude, longitude);
         // The station's point, under the arrow's start.
         int pointsStation = 0;
