@@ -4,7 +4,6 @@
 #include "primitives.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -26,147 +25,79 @@ inline int Colonne(double x, int ws)
         c -= ws;
     return c;
 }
-inline qsizetype Rangee(double y, int hs)
+inline qsizetype Ligne(double y, int hs)
 {
     return std::clamp(static_cast<qsizetype>(std::floor(y)), qsizetype(0), qsizetype(hs - 1));
 }
 
-// Per-ring values of the directions 0..m/2; the other half of the ring mirrors them (direction
-// 2 pi - v: same latitude, opposite longitude difference, opposite sine).
-struct Tampons {
-    std::vector<double> cosV, sinV, ecartLongitude;
-    std::vector<const TColor32 *> ligne, ligneAntipode;
-};
-
-// The sweep of the rings. Writes go through relaxed atomic stores: two threads may reach the same
-// pixel on the boundary of their ring ranges (see CalculerVuePolaire), and on the machines this
-// program runs on such a store is a plain one.
+// The sweep of the discs, row by row. A pixel of the left disc at (dx, dy) from its centre and the
+// right disc's pixel at (dx, -dy) from its own centre show antipodal points: one position serves
+// both, and the rows of one left row never meet those of another.
 class Balayage {
 public:
     Balayage(const Bitmap32 &source, const ProjectionPolaire &projection, Bitmap32 &carte)
-        : m_source(source.Ligne(0)), m_pasSource(source.Image().bytesPerLine() / qsizetype(sizeof(TColor32))),
-          m_ws(source.Largeur()), m_hsSource(source.Hauteur()), m_carte(carte.Ligne(0)),
-          m_pasCarte(carte.Image().bytesPerLine() / qsizetype(sizeof(TColor32))), m_largeur(carte.Largeur()),
-          m_hauteur(carte.Hauteur()), m_hs(projection.Hs()), m_r(projection.R()),
+        : m_source(source), m_carte(carte), m_hs(projection.Hs()), m_r(projection.R()),
           m_sinPole(std::sin(projection.LatPole() * Rad)), m_cosPole(std::cos(projection.LatPole() * Rad)),
           m_longPole(projection.LongPole())
     {
     }
 
-    // Ring r; with limite >= 0, only the pixels at most sqrt(limite) from their disc's centre.
-    void Anneau(int r, double limite, Tampons &t) const
+    // Left row y (0..2R) and the right row 2R - y. Pixels up to one pixel past a rim show the rim,
+    // so that every pixel a rounded point of the rim designates is filled; columns up to Hs belong
+    // to the left disc, the others to the right one, as for the readout.
+    void Rangee(int y) const
     {
-        const int m = ArrondiInt(4.0 * Pi * r);
-        if (r <= 0 || m <= 0)
+        const int ws = m_source.Largeur();
+        const int hsSource = m_source.Hauteur();
+        const double xParDegre = ws / 360.0;
+        const double yParDegre = hsSource / 180.0;
+        const double demiTour = ws / 2.0;
+        const double dy = m_r - y;   // upwards
+        const double portee = m_r + 1.0;
+        if (std::fabs(dy) > portee)
             return;
-        const int moitie = m / 2;
-        const double distance = static_cast<double>(r) / m_r * (Pi / 2);
-        const double sinD = std::sin(distance);
-        const double cosD = std::cos(distance);
-        const double yParDegre = m_hsSource / 180.0;
-        for (std::vector<double> *v : {&t.cosV, &t.sinV, &t.ecartLongitude})
-            v->resize(moitie + 1);
-        t.ligne.resize(moitie + 1);
-        t.ligneAntipode.resize(moitie + 1);
-        // Directions 2 pi j / m, turned step by step (the error stays below 1e-12 over a ring).
-        const double cosPas = std::cos(2.0 * Pi / m);
-        const double sinPas = std::sin(2.0 * Pi / m);
-        double c = 1.0;
-        double s = 0.0;
-        for (int j = 0; j <= moitie; ++j) {
-            if (j > 0) {
-                const double suivant = c * cosPas - s * sinPas;
-                s = s * cosPas + c * sinPas;
-                c = suivant;
+        const int demiCorde = static_cast<int>(std::sqrt(portee * portee - dy * dy));
+        // With an even Hs the discs touch the bottom edge: their last row lies outside the picture.
+        TColor32 *gauche = y < m_carte.Hauteur() ? m_carte.Ligne(y) : nullptr;
+        TColor32 *droite = 2 * m_r - y < m_carte.Hauteur() ? m_carte.Ligne(2 * m_r - y) : nullptr;
+        for (int dx = -demiCorde; dx <= demiCorde; ++dx) {
+            const double s = std::hypot(double(dx), dy);
+            double sinPhi = m_sinPole;
+            double ecart = 0.0;
+            if (s > 0.0) {
+                const double distance = std::min(s, double(m_r)) / m_r * (Pi / 2);
+                const double sinD = std::sin(distance);
+                const double cosD = std::cos(distance);
+                const double c = dx / s;
+                const double v = dy / s;
+                sinPhi = std::clamp(cosD * m_sinPole - c * sinD * m_cosPole, -1.0, 1.0);
+                ecart = std::atan2(v * sinD, cosD * m_cosPole + c * sinD * m_sinPole) / Rad;
             }
-            const double sinPhi = std::clamp(cosD * m_sinPole - c * sinD * m_cosPole, -1.0, 1.0);
-            const double ecart = std::atan2(s * sinD, cosD * m_cosPole + c * sinD * m_sinPole);
-            const double y = (90.0 - std::asin(sinPhi) / Rad) * yParDegre;
-            t.cosV[j] = c;
-            t.sinV[j] = s;
-            t.ecartLongitude[j] = ecart / Rad;
-            t.ligne[j] = m_source + Rangee(y, m_hsSource) * m_pasSource;
-            t.ligneAntipode[j] = m_source + Rangee(m_hsSource - y, m_hsSource) * m_pasSource;
-        }
-        const double xParDegre = m_ws / 360.0;
-        const double demiTour = m_ws / 2.0;
-        for (int k = 0; k < m; ++k) {
-            const bool miroir = k > moitie;
-            const int j = miroir ? m - k : k;
-            const double signe = miroir ? -1.0 : 1.0;
-            double longitude = m_longPole + signe * t.ecartLongitude[j];
+            double longitude = m_longPole + ecart;
             if (longitude > 180.0)
                 longitude -= 360.0;
             else if (longitude < -180.0)
                 longitude += 360.0;
-            const double x = (longitude + 180.0) * xParDegre;
-            const TColor32 couleur = t.ligne[j][Colonne(x, m_ws)];
-            const TColor32 antipode = t.ligneAntipode[j][Colonne(x + demiTour, m_ws)];
-            const double rc = r * t.cosV[j];
-            const double rs = r * signe * t.sinV[j];
-            Ecrire(ArrondiInt(m_r + rc), ArrondiInt(m_r - rs), m_r, couleur, limite);
-            Ecrire(m_hs + ArrondiInt(m_r + rc), ArrondiInt(m_r + rs), m_hs + m_r, antipode, limite);
+            const double yPlan = (90.0 - std::asin(sinPhi) / Rad) * yParDegre;
+            const double xPlan = (longitude + 180.0) * xParDegre;
+            const int xGauche = m_r + dx;
+            const int xDroite = m_hs + m_r + dx;
+            if (gauche && xGauche >= 0 && xGauche <= m_hs)
+                gauche[xGauche] = m_source.Ligne(int(Ligne(yPlan, hsSource)))[Colonne(xPlan, ws)];
+            if (droite && xDroite > m_hs && xDroite < m_carte.Largeur())
+                droite[xDroite] = m_source.Ligne(int(Ligne(hsSource - yPlan, hsSource)))[Colonne(xPlan + demiTour, ws)];
         }
     }
 
 private:
-    void Ecrire(int x, int y, int centreX, TColor32 couleur, double limite) const
-    {
-        if (x < 0 || y < 0 || x >= m_largeur || y >= m_hauteur)
-            return;
-        if (limite >= 0) {
-            const double dx = x - centreX;
-            const double dy = y - m_r;
-            if (dx * dx + dy * dy > limite)
-                return;
-        }
-        std::atomic_ref<TColor32>(m_carte[y * m_pasCarte + x]).store(couleur, std::memory_order_relaxed);
-    }
-
-    const TColor32 *m_source;
-    qsizetype m_pasSource;
-    int m_ws;
-    int m_hsSource;
-    TColor32 *m_carte;
-    qsizetype m_pasCarte;
-    int m_largeur;
-    int m_hauteur;
+    const Bitmap32 &m_source;
+    Bitmap32 &m_carte;
     int m_hs;
     int m_r;
     double m_sinPole;
     double m_cosPole;
     int m_longPole;
 };
-
-// Rings one pixel apart miss a pixel here and there, half-way between two rings where the ring
-// runs near a diagonal (each coordinate of the nearest point then rounds away from it), and the
-// pixels just outside the rim that a rounded position on the rim may designate: such a pixel,
-// still transparent black, is given the planisphere's pixel under its own position (the rim's
-// nearest point outside the disc).
-void BoucherTrous(const Bitmap32 &source, const ProjectionPolaire &projection, Bitmap32 &carte)
-{
-    const int r = projection.R() + 1;
-    const int ws = source.Largeur();
-    const int hs = source.Hauteur();
-    for (const QPoint centre : {projection.CentreGauche(), projection.CentreDroit()}) {
-        for (int dy = -r; dy <= r; ++dy) {
-            const int y = centre.y() + dy;
-            if (y < 0 || y >= carte.Hauteur())
-                continue;
-            TColor32 *ligne = carte.Ligne(y);
-            for (int dx = -r; dx <= r; ++dx) {
-                const int x = centre.x() + dx;
-                if (x < 0 || x >= carte.Largeur() || ligne[x] != NoirTransparent || dx * dx + dy * dy > r * r)
-                    continue;
-                const auto g = projection.PolaireVersGeo(x, y, 1.0);
-                if (!g)
-                    continue;
-                ligne[x] = source.Ligne(int(Rangee((90.0 - g->latitude) * hs / 180.0, hs)))
-                    [Colonne((g->longitude + 180.0) * ws / 360.0, ws)];
-            }
-        }
-    }
-}
 
 void DessinerEtoile(Bitmap32 &carte, QPoint centre)
 {
@@ -185,33 +116,19 @@ void CalculerVuePolaire(const Bitmap32 &source, const ProjectionPolaire &project
     if (source.Vide() || carte.Vide())
         return;
     const Balayage balayage(source, projection, carte);
-    const int r = projection.R();
+    const int lignes = 2 * projection.R() + 1;
     int n = fils > 0 ? fils : static_cast<int>(std::thread::hardware_concurrency());
-    n = std::clamp(n, 1, std::max(1, std::min(8, r)));
-    // Ring ranges of equal work (the number of points grows with r): [bornes[i], bornes[i + 1]).
-    std::vector<int> bornes(n + 1, 0);
-    for (int i = 1; i < n; ++i)
-        bornes[i] = std::max(bornes[i - 1] + 1, ArrondiInt(r * std::sqrt(double(i) / n)));
-    bornes[n] = r + 1;
-    // A pixel is reached only by rings less than 0.71 pixel from it: at most two rings r and r + 1,
-    // and the outer one wins. Where r and r + 1 lie in two ranges, the thread of r, once done,
-    // writes ring r + 1 again over the pixels that its own ring r could reach, which ring r + 2
-    // cannot: the result is the one of a single sweep.
+    n = std::clamp(n, 1, std::min(8, lignes));
+    // Rows dealt out in turn: the discs are widest in the middle, every thread gets its share of it.
     const auto travail = [&](int i) {
-        Tampons t;
-        for (int anneau = bornes[i]; anneau < bornes[i + 1]; ++anneau)
-            balayage.Anneau(anneau, -1.0, t);
-        if (i + 1 < n) {
-            const double portee = bornes[i + 1] - 1 + std::numbers::sqrt2 / 2;
-            balayage.Anneau(bornes[i + 1], portee * portee, t);
-        }
+        for (int y = i; y < lignes; y += n)
+            balayage.Rangee(y);
     };
     std::vector<std::jthread> threads;
     for (int i = 1; i < n; ++i)
         threads.emplace_back(travail, i);
     travail(0);
     threads.clear();
-    BoucherTrous(source, projection, carte);
     DessinerEtoile(carte, projection.CentreGauche());
     DessinerEtoile(carte, projection.CentreDroit());
 }

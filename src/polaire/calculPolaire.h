@@ -8,13 +8,12 @@
 namespace plako {
 
 // The planisphere (any size, 180 W at the left edge, 90 N at the top, each pixel the area it
-// covers) resampled into `carte`, sized 2Hs x Hs and cleared to transparent black first. The discs
-// are swept ring by ring from the centre out, each ring of radius r pixels at round(4 pi r)
-// directions, so that no pixel inside a disc is missed; a point of the near hemisphere colours the
-// left disc, its antipode the right one, nearest pixel of the planisphere. A pixel reached by two
-// rings takes the outer one's colour, whatever the number of threads (0: one per core, at most 8),
-// so that the picture is the same for any of them. Then an eight-ray star in opaque black at each
-// centre.
+// covers) resampled into `carte`, sized 2Hs x Hs and cleared to transparent black first. Every
+// pixel of a disc shows the planisphere's pixel under its own position (nearest neighbour), so no
+// pixel inside a disc is missed; the left disc is the hemisphere about the pole, the right one
+// about its antipode; pixels up to one pixel past a rim show the rim. The rows are shared among
+// threads (0: one per core, at most 8); the picture is the same for any number of them. Then an
+// eight-ray star in opaque black at each centre.
 void CalculerVuePolaire(const Bitmap32 &source, const ProjectionPolaire &projection, Bitmap32 &carte, int fils = 0);
 
 // The reference circle for the position p (1..Hs) of its bar: clears the layer (2Hs x Hs) to

@@ -83,33 +83,12 @@ QPoint PixelPlanisphere(const Bitmap32 &source, double latitude, double longitud
             std::clamp(int(std::floor((90 - latitude) / 180 * hs)), 0, hs - 1)};
 }
 
-// Whether a colour is the one of a planisphere pixel lying within `rayon` degrees of a position.
-bool CouleurAutour(const Bitmap32 &source, double latitude, double longitude, double rayon, TColor32 couleur)
+// Whether a position lies on the boundary of two planisphere pixels, where two exact computations
+// may round apart.
+bool SurUneLimite(const Bitmap32 &source, double latitude, double longitude)
 {
-    const int ws = source.Largeur(), hs = source.Hauteur();
-    const double pas = 180.0 / hs;
-    const int r0 = std::max(0, int(std::floor((90 - latitude - rayon) / pas)));
-    const int r1 = std::min(hs - 1, int(std::floor((90 - latitude + rayon) / pas)));
-    const double cosMin = std::cos(std::min(90.0, std::fabs(latitude) + rayon + pas) * M_PI / 180);
-    const double ecartLongitude = cosMin > 1e-6 ? (rayon + pas) / cosMin : 360;
-    const int c0 = ecartLongitude >= 180 ? 0 : int(std::floor((longitude - ecartLongitude + 180) / pas));
-    const int c1 = ecartLongitude >= 180 ? ws - 1 : int(std::floor((longitude + ecartLongitude + 180) / pas));
-    for (int ligne = r0; ligne <= r1; ++ligne) {
-        const double la = 90 - (ligne + 0.5) * pas;
-        for (int k = c0; k <= c1; ++k) {
-            const int colonne = ((k % ws) + ws) % ws;
-            const double lo = -180 + (colonne + 0.5) * pas;
-            if (source.Pixel(colonne, ligne) != couleur)
-                continue;
-            // Nearest point of the pixel's square to the position, in arc.
-            const double dLa = std::max(0.0, std::fabs(la - latitude) - pas / 2);
-            double dLo = std::fabs(lo - longitude);
-            dLo = std::max(0.0, std::min(dLo, 360 - dLo) - pas / 2);
-            if (Ecart(latitude, 0, latitude + (la > latitude ? dLa : -dLa), dLo) <= rayon)
-                return true;
-        }
-    }
-    return false;
+    const auto limite = [](double v) { return std::fabs(v - std::round(v)) < 1e-7; };
+    return limite((longitude + 180) / 360 * source.Largeur()) || limite((90 - latitude) / 180 * source.Hauteur());
 }
 
 } // namespace
@@ -143,8 +122,7 @@ private slots:
         }
     }
 
-    // Each pixel shows the planisphere's pixel under its position, up to the 0.71 pixel by which a
-    // sampled point may miss the pixel centre: checked on the pixel's own position.
+    // Each pixel shows the planisphere's pixel under its own position.
     void pixelsLusALaBonnePosition_data()
     {
         QTest::addColumn<int>("latPole");
@@ -161,7 +139,6 @@ private slots:
         const ProjectionPolaire p(720, latPole, longPole);
         Bitmap32 image;
         CalculerVuePolaire(source, p, image);
-        const double pixelPolaire = 90.0 / p.R();
         for (int y = 0; y < 720; y += 3) {
             for (int x = 0; x < 1440; x += 3) {
                 const double d = std::min(std::hypot(x - 360, y - 360), std::hypot(x - 1080, y - 360));
@@ -172,9 +149,9 @@ private slots:
                 const Indice i = Decoder(image.Pixel(x, y));
                 const double la = 90 - (i.ligne + 0.5) / 4;
                 const double lo = -180 + (i.colonne + 0.5) / 4;
-                // The point sampled lies within 0.71 polar pixel of the pixel's centre, and within the
-                // planisphere's pixel read, whose centre is at most half its diagonal away.
-                const double tolerance = 0.71 * pixelPolaire + std::hypot(0.125, 0.125);
+                // The pixel's position lies within the planisphere's pixel read, whose centre is at most
+                // half its diagonal away.
+                const double tolerance = std::hypot(0.125, 0.125) + 1e-9;
                 const double e = Ecart(g->latitude, g->longitude, la, lo);
                 QVERIFY2(e <= tolerance,
                          qPrintable(QStringLiteral("(%1, %2) montre (%3, %4) au lieu de (%5, %6)")
@@ -184,8 +161,8 @@ private slots:
     }
 
     // The picture from the 3600 x 1800 planisphere against the reference projection: the same
-    // pixel, or, where the sampled point fell a fraction of a pixel away, the colour of a pixel of
-    // the planisphere that near.
+    // pixel, but where a position lies on a pixel boundary (the pole's meridians and parallels
+    // through pixel corners), which the two computations may round apart.
     void accordAvecUneProjectionIndependante_data()
     {
         QTest::addColumn<int>("latPole");
@@ -210,9 +187,7 @@ private slots:
         Bitmap32 image;
         CalculerVuePolaire(source, p, image);
         const Reference reference(1800, latPole, longPole);
-        // A pixel shows a point sampled at most 0.71 of its size from its centre (0.1 degree a pixel).
-        const double portee = 0.71 * 0.1;
-        qint64 compares = 0, differents = 0, sansVoisin = 0;
+        qint64 compares = 0, differents = 0, horsLimite = 0;
         for (int y = 1; y < 1799; ++y) {
             for (int x = 1; x < 3599; ++x) {
                 const double d = std::min(std::hypot(x - 900, y - 900), std::hypot(x - 2700, y - 900));
@@ -225,13 +200,13 @@ private slots:
                 if (c == source.Pixel(q.x(), q.y()))
                     continue;
                 ++differents;
-                sansVoisin += !CouleurAutour(source, la, lo, portee, c);
+                horsLimite += !SurUneLimite(source, la, lo);
             }
         }
-        qInfo("%s: %lld pixels compared, %.2f %% differ, %.4f %% show no planisphere pixel within 0.71 pixel",
-              QTest::currentDataTag(), compares, 100.0 * differents / compares, 100.0 * sansVoisin / compares);
+        qInfo("%s: %lld pixels compared, %.4f %% differ, %lld of them away from a pixel boundary",
+              QTest::currentDataTag(), compares, 100.0 * differents / compares, horsLimite);
         QVERIFY(compares > 4'000'000);
-        QVERIFY(double(sansVoisin) / compares < 1e-5);
+        QCOMPARE(horsLimite, 0);
     }
 
     // With the North Pole as pole the oblique picture is the plate carree map, the pole's
@@ -252,8 +227,9 @@ private slots:
         const double pixelPolaire = 90.0 / r;
         for (int y = 10; y < hs - 10; ++y) {
             const double latitude = 90 - y * pixelPolaire;
-            // Two resamplings of 0.71 polar pixel each, and half a planisphere pixel.
-            const double tolerance = 1.42 * pixelPolaire + 0.36;
+            // The unrolling's rounding to a polar pixel (0.71 of one at most), and half a planisphere
+            // pixel.
+            const double tolerance = 0.71 * pixelPolaire + 0.36;
             for (int c = 0; c < ws; ++c) {
                 const double longitude = longPole - 180 + 360.0 * c / (ws - 1);
                 const Indice i = Decoder(oblique.Pixel(c, y));
