@@ -90,7 +90,7 @@ void ProjeterSeismesVolcans(TBitmapSIG &document, const DonneesCoupe &donnees, c
             const double y = bande.Travers(s.Latitude, l);
             if (x >= lo && x <= hi && y >= bande.bordMin && y <= bande.bordMax && std::isfinite(s.Profondeur))
                 document.SeismesProjetes.push_back(
-                    {(x - depart) * kmParUnite, ArrondiInt(std::clamp(s.Profondeur * 1000.0, -1e9, 1e9))});
+                    {DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(std::clamp(s.Profondeur * 1000.0, -1e9, 1e9))});
         }
     }
     document.VolcansProjetes.clear();
@@ -100,7 +100,7 @@ void ProjeterSeismesVolcans(TBitmapSIG &document, const DonneesCoupe &donnees, c
             const double x = bande.Long(v.Latitude, l);
             const double y = bande.Travers(v.Latitude, l);
             if (x >= lo && x <= hi && std::fabs(y - centre) <= 1.0 && std::isfinite(v.Altitude))
-                document.VolcansProjetes.push_back({(x - depart) * kmParUnite, ArrondiInt(v.Altitude)});
+                document.VolcansProjetes.push_back({DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(v.Altitude)});
         }
     }
 }
@@ -131,7 +131,7 @@ BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document)
     for (int i = 0; i <= n; ++i) {
         const QPoint p(gauche.x() + ArrondiInt(double(i) * (droite.x() - gauche.x()) / n),
                        gauche.y() + ArrondiInt(double(i) * (droite.y() - gauche.y()) / n));
-        document.PointsProfil.push_back({i * pas, donnees.altitude ? donnees.altitude(p) : 0});
+        document.PointsProfil.push_back({DistanceSurGrille(i * pas), donnees.altitude ? donnees.altitude(p) : 0});
     }
     return bande;
 }

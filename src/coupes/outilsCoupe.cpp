@@ -67,8 +67,8 @@ std::optional<TColorationCroute> ColorationDepuisGlisse(const TBitmapSIG &d, QPo
     TColorationCroute c;
     c.Couleur = couleur;
     c.Motif = std::uint8_t(motif <= 0 ? 1 : motif);
-    c.X1 = std::max(0.0, std::min(xa, xb));
-    c.X2 = std::max(0.0, std::max(xa, xb));
+    c.X1 = DistanceSurGrille(std::max(0.0, std::min(xa, xb)));
+    c.X2 = DistanceSurGrille(std::max(0.0, std::max(xa, xb)));
     if (c.X1 > longueur)
         return std::nullopt;
     c.X2 = std::min(c.X2, longueur);
@@ -94,7 +94,7 @@ std::vector<TPointCoupe> Renverses(const std::vector<TPointCoupe> &points, doubl
     std::vector<TPointCoupe> r;
     r.reserve(points.size());
     for (auto it = points.rbegin(); it != points.rend(); ++it)
-        r.push_back({longueur - it->Distance, it->Valeur});
+        r.push_back({longueur - DistanceSurGrille(it->Distance), it->Valeur});
     return r;
 }
 
@@ -121,13 +121,13 @@ void InverserCoupe(TBitmapSIG &d)
 {
     if (d.Genre != DocumentCoupe || d.PointsProfil.empty())
         return;
-    const double longueur = d.PointsProfil.back().Distance;
+    const double longueur = DistanceSurGrille(d.PointsProfil.back().Distance);
     d.PointsProfil = Renverses(d.PointsProfil, longueur);
     d.SeismesProjetes = Renverses(d.SeismesProjetes, longueur);
     d.VolcansProjetes = Renverses(d.VolcansProjetes, longueur);
     for (TColorationCroute &c : d.Colorations) {
-        const double x1 = c.X1;
-        c.X1 = longueur - c.X2;
+        const double x1 = DistanceSurGrille(c.X1);
+        c.X1 = longueur - DistanceSurGrille(c.X2);
         c.X2 = longueur - x1;
     }
     for (const auto &objet : d.Dessins) {

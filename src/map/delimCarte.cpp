@@ -6,6 +6,7 @@
 #include "imageView.h"
 #include "messages.h"
 #include "moduleCatalogues.h"
+#include "moduleCoupes.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
 #include "moduleReperes.h"
@@ -74,6 +75,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleTraces>();
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
+    Brancher<ModuleCoupes>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));
