@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "moduleCatalogues.h"
 #include "moduleCoupes.h"
+#include "moduleFeuille.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
 #include "moduleReperes.h"
@@ -76,6 +77,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
     Brancher<ModuleCoupes>();
+    Brancher<ModuleFeuille>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));

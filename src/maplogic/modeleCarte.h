@@ -6,6 +6,7 @@
 #include "etatTraces.h"
 #include "reperes.h"
 
+#include <QImage>
 #include <QObject>
 
 namespace plako {
@@ -44,6 +45,8 @@ signals:
     void coupeRedemandee();
     // Another window took the zone over (the station table opened on it): "OK" is not offered.
     void zoneConsommee();
+    // A copy of the map for the drawing sheet.
+    void imageVersFeuille(const QImage &image);
 };
 
 } // namespace plako

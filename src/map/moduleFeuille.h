@@ -1,0 +1,32 @@
+#pragma once
+// Feature of the map: the drawing sheet. It is made at the first copy of the map sent to it and
+// lives as long as the map; "Fenêtre  de Dessin" shows it again once it exists.
+#include <QObject>
+
+class QImage;
+
+namespace plako {
+
+class ContexteCarte;
+class TFeuilleDessin;
+
+class ModuleFeuille : public QObject {
+    Q_OBJECT
+public:
+    explicit ModuleFeuille(ContexteCarte &contexte);
+
+    // The sheet, made on first use.
+    TFeuilleDessin *Feuille();
+    bool FeuilleCreee() const { return m_feuille != nullptr; }
+
+public slots:
+    void FentredeDessin1Click();
+
+private:
+    void RecevoirImage(const QImage &image);
+
+    ContexteCarte &m_contexte;
+    TFeuilleDessin *m_feuille = nullptr;
+};
+
+} // namespace plako
