@@ -1,5 +1,10 @@
 #include "Fcoupe.h"
 
+#include "CLegEch.h"
+#include "Chcoul.h"
+#include "SaisiText.h"
+#include "arrondi.h"
+#include "couleurs.h"
 #include "dessinCoupe.h"
 #include "imageView.h"
 #include "outilsCoupe.h"
@@ -7,7 +12,6 @@
 #include "remplissage.h"
 #include "traces.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +89,7 @@ TCoupe::TCoupe(QWidget *parent)
     colonne->addLayout(bas);
     setCentralWidget(centre);
 
+    CouleurCourante = 0xFF000000;   // the pen colour the drawing sheet also starts with
     for (int &c : m_couches) {
         c = Profil->AddLayer();
         Profil->Layer(c).visible = false;
@@ -124,8 +129,6 @@ void TCoupe::CreerOutils()
         barre->addWidget(bouton);
         m_boutonsOutils[std::size_t(d.outil)] = bouton;
     }
-    // The text tool comes with the text entry dialog.
-    m_boutonsOutils[OutilTexte]->setEnabled(false);
     barre->addSeparator();
     m_epaisseur = new QSpinBox(barre);
     m_epaisseur->setObjectName(QStringLiteral("SpinButton1"));
@@ -136,12 +139,12 @@ void TCoupe::CreerOutils()
     m_couleur->setObjectName(QStringLiteral("PanCouleur"));
     m_couleur->setToolTip(QStringLiteral("couleur"));
     m_couleur->setAccessibleName(QStringLiteral("couleur"));
-    PeindreCouleur(m_couleur, m_couleurCourante);
+    PeindreCouleur(m_couleur, CouleurCourante);
     connect(m_couleur, &QToolButton::clicked, this, [this] {
-        const QColor c = QColorDialog::getColor(QColor::fromRgba(m_couleurCourante), this);
-        if (c.isValid()) {
-            m_couleurCourante = (c.rgba() & 0x00FFFFFFu) | 0xFF000000u;
-            PeindreCouleur(m_couleur, m_couleurCourante);
+        TColor32 choisie;
+        if (ChoisirCouleur(this, CouleurCourante, choisie)) {
+            CouleurCourante = choisie;
+            PeindreCouleur(m_couleur, CouleurCourante);
         }
     });
     barre->addWidget(m_couleur);
@@ -271,6 +274,18 @@ void TCoupe::ProfilMouseDown(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_placementTexte) {
+        if (m_outil == OutilTexte) {
+            m_coinTexte = p;
+            DessinerTextePlace();
+            return;
+        }
+        FinirTexte(false);
+    }
+    if (m_outil == OutilTexte) {
+        CommencerTexte(p);
+        return;
+    }
     m_appui = p;
     m_glisse = true;
     m_trace = {p};
@@ -311,13 +326,13 @@ void TCoupe::RepeindreOutil()
     if (m_outil == OutilForme || (m_outil == OutilCroute && dansBande)) {
         if (m_outil == OutilForme && m_forme->currentIndex() == 1) {
             const int r = int(std::lround(std::hypot(fin.x() - m_appui.x(), fin.y() - m_appui.y())));
-            TracerCercle(b, m_appui.x(), m_appui.y(), r, 0, m_couleurCourante, false, 0);
+            TracerCercle(b, m_appui.x(), m_appui.y(), r, 0, CouleurCourante, false, 0);
         } else {
-            TracerCadreEpais(b, m_appui, fin, m_couleurCourante);
+            TracerCadreEpais(b, m_appui, fin, CouleurCourante);
         }
     } else if (m_outil == OutilTrait || m_outil == OutilMesure || m_outil == OutilCrayon) {
         for (qsizetype i = 1; i < m_trace.size(); ++i)
-            TracerLigne(b, m_trace[i - 1], m_trace[i], m_couleurCourante, true);
+            TracerLigne(b, m_trace[i - 1], m_trace[i], CouleurCourante, true);
     }
     Profil->LayerChanged(m_coucheOutil);
 }
@@ -335,8 +350,8 @@ void TCoupe::ProfilMouseUp(QMouseEvent *event)
     if (m_outil == OutilPipette) {
         const QImage image = ImageEntiere();
         if (image.rect().contains(p)) {
-            m_couleurCourante = image.pixel(p) | 0xFF000000u;
-            PeindreCouleur(m_couleur, m_couleurCourante);
+            CouleurCourante = image.pixel(p) | 0xFF000000u;
+            PeindreCouleur(m_couleur, CouleurCourante);
         }
         return;
     }
@@ -354,7 +369,7 @@ void TCoupe::CreerObjet(QPoint fin)
     if (m_outil == OutilCroute) {
         if (d.Genre != DocumentCoupe)
             return;
-        const auto c = ColorationDepuisGlisse(d, a, b, m_couleurCourante, m_remplissage->currentIndex());
+        const auto c = ColorationDepuisGlisse(d, a, b, CouleurCourante, m_remplissage->currentIndex());
         if (!c)
             return;
         m_etat.AjouterColoration(document, *c);
@@ -362,7 +377,7 @@ void TCoupe::CreerObjet(QPoint fin)
         return;
     }
     auto objet = std::make_unique<TDessin>();
-    objet->CouleurDessin = m_couleurCourante;
+    objet->CouleurDessin = CouleurCourante;
     objet->Epaisseur = std::uint8_t(m_epaisseur->value());
     objet->StyleTrait = std::uint8_t(m_style->currentIndex());
     const QPointF ka = VersKm(d, a);
@@ -409,6 +424,118 @@ void TCoupe::ApresAjout()
 {
     ReconstruireMenuTraces();
     Annuler->setEnabled(true);
+    RedessinerCoupes();
+}
+
+// Text: typed in the text dialog, placed with the mouse while the placement dialog is open, kept
+// in km with its font size divided by the scale when that dialog is closed with OK.
+
+void TCoupe::CommencerTexte(QPoint p)
+{
+    if (!m_saisie)
+        m_saisie = new TSaisieTexte(this);
+    m_saisie->Preparer(CouleurCourante, CouleurFondCourante);
+    if (m_saisie->exec() != QDialog::Accepted || m_saisie->Lignes().isEmpty())
+        return;
+    if (!m_placement) {
+        m_placement = new TContLegEch(this);
+        connect(m_placement, &TContLegEch::TransparenceClick, this, &TCoupe::DessinerTextePlace);
+        connect(m_placement, &TContLegEch::Ferme, this,
+                [this](TContLegEch::Fermeture f) { FinirTexte(f == TContLegEch::FermeOK); });
+    }
+    QImage image;
+    ImageTexteBalise(m_saisie->FonteSaisie(), m_saisie->Alignement(), VersQColor(CouleurFondCourante), image,
+                     m_saisie->Lignes());
+    m_imageTexte = Bitmap32(image);
+    m_documentTexte = m_etat.Cadres[std::size_t(m_cadreActif)];
+    m_decalageTexte = m_decalageCadre;
+    m_coinTexte = p;
+    m_placementTexte = true;
+    DessinerTextePlace();
+    m_placement->show();
+}
+
+void TCoupe::DessinerTextePlace()
+{
+    Bitmap32 &outil = Profil->Layer(m_coucheOutil).bitmap;
+    outil.Effacer();
+    if (m_placementTexte) {
+        Bitmap32 texte = m_imageTexte;
+        if (m_placement->Transparent())
+            for (int y = 0; y < texte.Hauteur(); ++y)
+                for (int x = 0; x < texte.Largeur(); ++x)
+                    if ((texte.Pixel(x, y) & 0x00FFFFFFu) == (CouleurFondCourante & 0x00FFFFFFu))
+                        texte.EcrirePixel(x, y, BlancTransparent);
+        Incruster(outil, texte, m_coinTexte.x(), m_coinTexte.y());
+    }
+    Profil->LayerChanged(m_coucheOutil);
+}
+
+void TCoupe::FinirTexte(bool ok)
+{
+    if (!m_placementTexte)
+        return;
+    m_placementTexte = false;
+    m_placement->hide();
+    EffacerOutil();
+    if (!ok || m_documentTexte >= int(m_etat.DocumentsCoupe.size()))
+        return;
+    const TBitmapSIG &d = *m_etat.DocumentsCoupe[std::size_t(m_documentTexte)];
+    if (!(d.Echelle > 0.0))
+        return;
+    auto objet = std::make_unique<TDessin>();
+    const TFonte f = m_saisie->FonteChoisie();
+    const QPointF coin = VersKm(d, m_coinTexte - m_decalageTexte);
+    objet->GenreDessin = DessinTexte;
+    objet->CouleurDessin = CouleurCourante;
+    objet->X3 = float(coin.x());
+    objet->Y3 = float(coin.y());
+    objet->NomFonte = f.Nom;
+    objet->TailleFonte = float(std::fabs(f.Taille) / d.Echelle);
+    objet->StyleFonte = f.Style;
+    objet->AlignementTexte = std::uint8_t(m_saisie->Alignement());
+    objet->CouleurFondTexte = CouleurFondCourante;
+    objet->LignesTexte = m_saisie->Lignes();
+    m_etat.AjouterDessin(m_documentTexte, std::move(objet), QStringLiteral("Texte "));
+    ApresAjout();
+}
+
+void TCoupe::CouleursClick()
+{
+    TChoixCouleurs dialogue(this);
+    dialogue.CouleurS()->DefinirCouleur(m_etat.CouleurSeismes);
+    dialogue.CouleurV()->DefinirCouleur(m_etat.CouleurVolcans);
+    dialogue.CouleurPr()->DefinirCouleur(m_etat.CouleurProfil);
+    dialogue.CoulNiv0()->DefinirCouleur(m_etat.CouleurNiveauZero);
+    dialogue.Transpar()->setValue(255 - Alpha(m_etat.CouleurVoile));
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    m_etat.CouleurSeismes = dialogue.CouleurS()->Couleur();
+    m_etat.CouleurVolcans = dialogue.CouleurV()->Couleur();
+    m_etat.CouleurProfil = dialogue.CouleurPr()->Couleur();
+    m_etat.CouleurNiveauZero = dialogue.CoulNiv0()->Couleur();
+    m_etat.CouleurVoile = (m_etat.CouleurVoile & 0x00FFFFFFu) | (TColor32(255 - dialogue.Transpar()->value()) << 24);
+    RedessinerCoupes();
+}
+
+void TCoupe::ChoixClick()
+{
+    TBitmapSIG &d = DocumentCadre(m_cadreActif);
+    if (d.Genre != DocumentCoupe)
+        return;
+    TChoixCouleurs dialogue(this);
+    dialogue.CouleurS()->DefinirCouleur(d.CouleurSeismes);
+    dialogue.CouleurV()->DefinirCouleur(d.CouleurVolcans);
+    dialogue.CouleurPr()->DefinirCouleur(d.CouleurProfil);
+    dialogue.CoulNiv0()->DefinirCouleur(d.CouleurNiveauZero);
+    dialogue.Transpar()->setValue(255 - Alpha(d.Fond));
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    d.CouleurSeismes = dialogue.CouleurS()->Couleur();
+    d.CouleurVolcans = dialogue.CouleurV()->Couleur();
+    d.CouleurProfil = dialogue.CouleurPr()->Couleur();
+    d.CouleurNiveauZero = dialogue.CoulNiv0()->Couleur();
+    d.Fond = (m_etat.CouleurVoile & 0x00FFFFFFu) | (TColor32(255 - dialogue.Transpar()->value()) << 24);
     RedessinerCoupes();
 }
 

@@ -22,6 +22,11 @@ class QSpinBox;
 class QToolButton;
 
 namespace plako {
+class TContLegEch;
+class TSaisieTexte;
+}
+
+namespace plako {
 
 class ImageView;
 
@@ -78,6 +83,12 @@ private:
     void CreerObjet(QPoint fin);
     void RepeindreOutil();
 
+    void CommencerTexte(QPoint p);
+    void DessinerTextePlace();
+    void FinirTexte(bool ok);
+    void CouleursClick();
+    void ChoixClick();
+
     void AnnulerClick();
     void EffacerTraceClick(int entree);
     void SupprimerDocumentClick();
@@ -100,7 +111,13 @@ private:
     QPoint m_appui;        // press point in the picture
     bool m_glisse = false;
     QVector<QPoint> m_trace;   // freehand stroke in the picture
-    TColor32 m_couleurCourante = 0xFF000000;
+    TSaisieTexte *m_saisie = nullptr;
+    TContLegEch *m_placement = nullptr;
+    bool m_placementTexte = false;
+    int m_documentTexte = 0;      // document of the frame where the text is placed
+    QPoint m_decalageTexte;       // and that frame's offset
+    QPoint m_coinTexte;           // top-left corner of the text in the picture
+    Bitmap32 m_imageTexte;
 
     QSpinBox *m_epaisseur = nullptr;
     QToolButton *m_couleur = nullptr;

@@ -86,7 +86,7 @@ void TCoupe::CreerMenus()
     QMenu *choix = menuBar()->addMenu(QStringLiteral("Ch&oix"));
     QAction *couleurs = choix->addAction(QStringLiteral("&Couleurs..."));
     couleurs->setObjectName(QStringLiteral("Couleurs1"));
-    couleurs->setEnabled(false);   // comes with the colour dialog
+    connect(couleurs, &QAction::triggered, this, &TCoupe::CouleursClick);
     QMenu *exageration = choix->addMenu(QStringLiteral("&Exagération des reliefs"));
     exageration->menuAction()->setObjectName(QStringLiteral("Exagerationdesreliefs1"));
     auto *groupeExageration = new QActionGroup(this);
@@ -135,7 +135,7 @@ void TCoupe::CreerMenus()
     connect(inverser, &QAction::triggered, this, &TCoupe::InverserClick);
     m_choix = m_popup->addAction(QStringLiteral("Choix..."));
     m_choix->setObjectName(QStringLiteral("Choix1"));
-    m_choix->setEnabled(false);   // comes with the colour dialog
+    connect(m_choix, &QAction::triggered, this, &TCoupe::ChoixClick);
 }
 
 void TCoupe::Disposition()

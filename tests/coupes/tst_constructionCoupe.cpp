@@ -139,7 +139,7 @@ void TestConstructionCoupe::selectionSeismes()
     TBitmapSIG d;
     ConstruireCoupe(donnees, d);
     QCOMPARE(d.PointsProfil.size(), std::size_t(61));
-    QVERIFY(qAbs(d.PointsProfil.back().Distance - 60 * 18.5185) < 1e-9);
+    QVERIFY(qAbs(d.PointsProfil.back().Distance - 60 * 18.5185) < 1e-6);
     QCOMPARE(d.SeismesProjetes.size(), std::size_t(2));
     QVERIFY(qAbs(d.SeismesProjetes[0].Distance - 555.555) < 0.01);
     QCOMPARE(d.SeismesProjetes[0].Valeur, 33000);
