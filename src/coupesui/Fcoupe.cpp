@@ -193,7 +193,8 @@ void TCoupe::AjouterCoupe(const QString &, int position)
     if (!m_etat.Superposer)
         m_cadresJuxtaposes[n == 1 ? 0 : n == 2 ? 1 : 2]->setChecked(true);
     ReconstruireMenusDocuments();
-    show();
+    if (!isVisible())
+        showMaximized();
     raise();
     RedessinerCoupes();
 }

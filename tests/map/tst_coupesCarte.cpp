@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -140,7 +141,11 @@ private slots:
             return QPoint(qRound(o.x() + coupe.MargeGauche + km * coupe.Echelle), qRound(o.y() + y));
         };
         Deplacer(vue, controle(100, coupe.YProfondeurZero + 50));
-        QVERIFY2(fenetre->PanXP->text().startsWith(QStringLiteral("Essai : X :100 km")), qPrintable(fenetre->PanXP->text()));
+        // A pixel is several km wide: the readout is within one of 100 km, with a depth below it.
+        const QString lecture = fenetre->PanXP->text();
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Essai : X :(\\d+) km  - profondeur : \\d+ km$")).match(lecture);
+        QVERIFY2(m.hasMatch() && qAbs(m.captured(1).toInt() - 100) <= 1, qPrintable(lecture));
 
         // A line drawn with the line tool is kept in km and follows a change of exaggeration.
         QTest::mouseClick(fenetre->findChild<QToolButton *>(QStringLiteral("Bouton_trait")), Qt::LeftButton);
@@ -148,11 +153,12 @@ private slots:
         Deplacer(vue, controle(300, 20), Qt::LeftButton);
         QTest::mouseRelease(vue, Qt::LeftButton, {}, controle(300, 20));
         QCOMPARE(coupe.Dessins.size(), std::size_t(1));
-        QVERIFY(qAbs(coupe.Dessins[0]->X1 - 100) < 2 && qAbs(coupe.Dessins[0]->X2 - 300) < 2);
+        const double unPixel = 1 / coupe.Echelle;   // km
+        QVERIFY(qAbs(coupe.Dessins[0]->X1 - 100) < unPixel && qAbs(coupe.Dessins[0]->X2 - 300) < unPixel);
         QVERIFY(fenetre->Annuler->isEnabled());
         fenetre->findChild<QAction *>(QStringLiteral("x1"))->trigger();
         QCOMPARE(coupe.Exageration, 1);
-        QVERIFY(qAbs(coupe.Dessins[0]->X2 - 300) < 2);
+        QVERIFY(qAbs(coupe.Dessins[0]->X2 - 300) < unPixel);
         {
             RepondeurBoite oui(QMessageBox::Yes);
             QTest::mouseClick(fenetre->Annuler, Qt::LeftButton);
