@@ -130,6 +130,24 @@ private slots:
         QCOMPARE(etat.DocumentsCoupe.size(), std::size_t(6));
     }
 
+    void traceConservee()
+    {
+        Objet<QAction>(*m_carte, "conserverlestraces")->setChecked(true);
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);
+        {
+            RepondeurNom nom(6, QStringLiteral("Une coupe au nom trop long"), true);
+            Tracer(10, -20, 10, 40);
+        }
+        const QVector<TTraceCoupe> &traces = m_carte->Contexte().modele.traces.TracesCoupes;
+        QCOMPARE(traces.size(), 1);
+        QCOMPARE(traces[0].Nom, QStringLiteral("Une coupe au no"));
+        QCOMPARE(traces[0].DemiLargeur, 3.0);
+        QVERIFY(qAbs(traces[0].Long1 - -20) < 1 && qAbs(traces[0].Long2 - 40) < 1);
+        QVERIFY(qAbs(traces[0].Lat2 - 10) < 1);
+        Objet<QAction>(*m_carte, "Coupe1")->trigger();   // "Effacer le dernier tracé" > "Coupe"
+        QVERIFY(traces.isEmpty());
+    }
+
     void lectureEtTraitEnKm()
     {
         TCoupe *fenetre = PremiereCoupe();
