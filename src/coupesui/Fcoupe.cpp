@@ -98,8 +98,6 @@ TCoupe::TCoupe(QWidget *parent)
     CreerOutils();
     CreerMenus();
     resize(1000, 700);
-    m_largeurCreation = std::max(1, Profil->maximumViewportSize().width() - BordImage);
-    ScrolC2->setRange(-m_largeurCreation / 2, m_largeurCreation / 2);
     connect(ScrolC2, &QScrollBar::valueChanged, this, [this](int valeur) {
         if (m_rects.empty())
             return;
@@ -210,6 +208,11 @@ void TCoupe::RedessinerCoupes()
 {
     const QSize vue = Profil->maximumViewportSize();
     const QSize taille(std::max(1, vue.width() - BordImage), std::max(1, vue.height() - BordImage));
+    if (taille.width() > m_largeurDecalage) {
+        // The shift of a superposed section spans half the widest picture shown each way.
+        m_largeurDecalage = taille.width();
+        ScrolC2->setRange(-m_largeurDecalage / 2, m_largeurDecalage / 2);
+    }
     Bitmap32 &fond = Profil->Bitmap();
     fond.Redimensionner(taille.width(), taille.height(), 0xFFFFFFFF);
     const bool superposition = m_etat.Superposition();

@@ -103,7 +103,7 @@ private:
     std::array<int, 4> m_couches{};
     int m_coucheOutil = 0;
     std::vector<QRect> m_rects;
-    int m_largeurCreation = 0;
+    int m_largeurDecalage = 0;
 
     int m_outil = OutilMesure;
     int m_cadreActif = 0;

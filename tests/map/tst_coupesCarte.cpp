@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -183,6 +184,24 @@ private slots:
         }
         QVERIFY(coupe.Dessins.empty());
         QVERIFY(!fenetre->Annuler->isEnabled());
+    }
+
+    void superposerPuisJuxtaposer()
+    {
+        TCoupe *fenetre = PremiereCoupe();
+        QTest::mouseClick(Objet<QPushButton>(*m_carte, "OK"), Qt::LeftButton);
+        EtatCoupes &etat = fenetre->Etat();
+        fenetre->findChild<QAction *>(QStringLiteral("Superposer1"))->trigger();
+        QVERIFY(etat.Superposition());
+        QVERIFY(!fenetre->ScrolC2->isHidden());
+        QCOMPARE(etat.DocumentsCoupe[std::size_t(etat.Cadres[0])]->Fond, etat.CouleurVoile);
+        QCOMPARE(etat.DocumentsCoupe[4]->Echelle, etat.DocumentsCoupe[5]->Echelle);
+        fenetre->ScrolC2->setValue(40);   // the lower section moves, the upper one stays
+        QCOMPARE(fenetre->Profil->Layer(1).location.x() - fenetre->Profil->Layer(0).location.x(), -40.0);
+        fenetre->findChild<QAction *>(QStringLiteral("deuxcadres1"))->trigger();
+        QVERIFY(!etat.Superposition());
+        QVERIFY(fenetre->ScrolC2->isHidden());
+        QCOMPARE(etat.NbCadres, 2);
     }
 
     void inverserDeuxFoisPuisSupprimer()
