@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +24,13 @@ struct TPointCoupe {
     std::int32_t Valeur = 0;
     bool operator==(const TPointCoupe &) const = default;
 };
+
+// Distances along a section are kept on a grid of 2^-20 km (about a micrometre): the difference of
+// two of them is then exact, and a section turned end for end twice gets its distances back.
+inline double DistanceSurGrille(double km)
+{
+    return std::nearbyint(km * 1048576.0) / 1048576.0;
+}
 
 // A crust colouring of a section: from X1 to X2 km (X2 > X1), between the profile and the level
 // Altitude (metres), in a colour and a fill style (1 solid, 2 to 7 the hatchings).

@@ -6,6 +6,7 @@
 #include "imageView.h"
 #include "messages.h"
 #include "moduleCatalogues.h"
+#include "moduleCoupes.h"
 #include "moduleFeuille.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
@@ -76,6 +77,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleTraces>();
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
+    Brancher<ModuleCoupes>();
     Brancher<ModuleFeuille>();
     Brancher<ModulePolaire>();
 

@@ -462,8 +462,12 @@ void ModuleModes::RelacheTrajet()
 
 void ModuleModes::RelacheCoupe()
 {
-    // Building a section from the line is the section window's work; until it exists the line
-    // stays on the rubber-band layer.
+    // The line ends where the button was released, even when the mouse did not move after the press.
+    EtatTraces &t = m_traces;
+    const Maille m = m_contexte.geometrie.PixelVersMaille(t.XCourant, t.YCourant);
+    t.BorneLatB = m.ligne;
+    t.BorneLongB = m.colonne;
+    emit m_contexte.modele.coupeTracee();
 }
 
 void ModuleModes::RAZDistClick()
@@ -480,7 +484,9 @@ void ModuleModes::OKClick()
 {
     m_ok->hide();
     if (m_traces.mode == ModeZone)
-        emit m_contexte.modele.zoneValidee();   // a section is rebuilt by the section window
+        emit m_contexte.modele.zoneValidee();
+    else if (m_traces.mode == ModeCoupe)
+        emit m_contexte.modele.coupeRedemandee();
 }
 
 void ModuleModes::BLoupeClick()

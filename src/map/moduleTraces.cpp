@@ -24,6 +24,9 @@ ModuleTraces::ModuleTraces(ContexteCarte &contexte)
     QAction *cercle = dernier->addAction(QStringLiteral("Grand cercle"));
     cercle->setObjectName(QStringLiteral("Grandcercle1"));
     connect(cercle, &QAction::triggered, this, &ModuleTraces::Grandcercle1Click);
+    QAction *coupe = dernier->addAction(QStringLiteral("Coupe"));
+    coupe->setObjectName(QStringLiteral("Coupe1"));
+    connect(coupe, &QAction::triggered, this, &ModuleTraces::Coupe1Click);
 
     ModeleCarte &modele = contexte.modele;
     connect(&modele, &ModeleCarte::tracesModifiees, this, [this] {
@@ -43,8 +46,9 @@ void ModuleTraces::DessinerTraces()
 {
     BitmapLayer &traces = m_contexte.vue->Layer(CoucheTraces);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    plako::DessinerTraces(traces.bitmap, m_contexte.GeometrieCouches(), m_contexte.modele.reperes,
-                          m_contexte.modele.traces.GrandsCercles, m_contexte.reglages, m_contexte.policeReperes);
+    const EtatTraces &t = m_contexte.modele.traces;
+    plako::DessinerTraces(traces.bitmap, m_contexte.GeometrieCouches(), m_contexte.modele.reperes, t.GrandsCercles,
+                          t.TracesCoupes, m_contexte.reglages, m_contexte.policeReperes);
     QApplication::restoreOverrideCursor();
     m_contexte.vue->LayerChanged(CoucheTraces);
 }
@@ -82,6 +86,7 @@ void ModuleTraces::Effacerlestracs1Click()
     m_contexte.vue->LayerChanged(CoucheTraces);
     ModeleCarte &modele = m_contexte.modele;
     modele.traces.GrandsCercles.clear();
+    modele.traces.TracesCoupes.clear();
     modele.reperes.Vider();
     emit modele.tracesEffacees(true);
 }
@@ -92,6 +97,16 @@ void ModuleTraces::Grandcercle1Click()
     if (modele.traces.GrandsCercles.isEmpty())
         return;
     modele.traces.GrandsCercles.removeLast();
+    emit modele.tracesEffacees(false);
+    DessinerTraces();
+}
+
+void ModuleTraces::Coupe1Click()
+{
+    ModeleCarte &modele = m_contexte.modele;
+    if (modele.traces.TracesCoupes.isEmpty())
+        return;
+    modele.traces.TracesCoupes.removeLast();
     emit modele.tracesEffacees(false);
     DessinerTraces();
 }

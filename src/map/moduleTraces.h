@@ -1,7 +1,7 @@
 #pragma once
-// Feature of the map: the trace layer. It holds the landmark sets and the kept great circles,
-// redrawn whenever they change and after a change of background, the legs of a route as they are
-// followed, and the commands that erase the kept traces.
+// Feature of the map: the trace layer. It holds the landmark sets, the kept great circles and the
+// kept section traces, redrawn whenever they change and after a change of background, the legs of a
+// route as they are followed, and the commands that erase the kept traces.
 #include <QObject>
 
 namespace plako {
@@ -22,6 +22,7 @@ public:
 public slots:
     void Effacerlestracs1Click();
     void Grandcercle1Click();
+    void Coupe1Click();
 
 private:
     void TracerArcTraces(const TArcGrandCercle &arc);

@@ -1,6 +1,7 @@
 #pragma once
 // State of the mouse work on the map: the mode, the press, drag and release points, the bounds
 // of the last zone or section line, the distances of the current route, and the kept arcs.
+#include "traceCoupe.h"
 #include "traces.h"
 
 #include <QPoint>
@@ -36,6 +37,7 @@ struct EtatTraces {
     bool TrajetEnCours = false;
     bool FinTrajetDemandee = false;
     QVector<TArcGrandCercle> GrandsCercles;
+    QVector<TTraceCoupe> TracesCoupes;
 };
 
 // The zone just delimited, made ready for the zoom: its longitudes west to east (the east bound

@@ -38,6 +38,11 @@ signals:
     // The landmark table became the map's sets (the route under way has ended); `relies` when
     // its points are joined, which shows the route's distance panel.
     void reperesValides(bool relies);
+    // A section line was released in section mode: the ends of the line are in `traces`
+    // (BorneLatA..BorneLongB in grid units, XAppui..YRelache in view pixels).
+    void coupeTracee();
+    // "OK" in section mode: the last section line is built again.
+    void coupeRedemandee();
     // Another window took the zone over (the station table opened on it): "OK" is not offered.
     void zoneConsommee();
     // A copy of the map for the drawing sheet.

@@ -166,7 +166,7 @@ QPoint PositionEtiquette(const QString &code, QPoint point, int tw, int th)
 
 void DessinerTraces(Bitmap32 &couche, const GeometrieCarte &geometrie,
                     const EnsemblesReperes &reperes, const QVector<TArcGrandCercle> &grandsCercles,
-                    const ReglagesCarte &reglages, const QFont &police)
+                    const QVector<TTraceCoupe> &tracesCoupes, const ReglagesCarte &reglages, const QFont &police)
 {
     couche.Effacer(NoirTransparent);
     if (couche.Vide())
@@ -208,6 +208,8 @@ void DessinerTraces(Bitmap32 &couche, const GeometrieCarte &geometrie,
     }
     for (const TArcGrandCercle &arc : grandsCercles)
         TracerArc(arc, reglages.couleurArc, couche, geometrie);
+    for (const TTraceCoupe &trace : tracesCoupes)
+        DessinerTraceCoupe(trace, couche, geometrie, reglages.couleurCoupe, reglages.couleurTrait);
 }
 
 } // namespace plako

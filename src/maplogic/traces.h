@@ -4,6 +4,7 @@
 #include "bitmap32.h"
 #include "geometrieCarte.h"
 #include "reperes.h"
+#include "traceCoupe.h"
 
 #include <QFont>
 #include <QPoint>
@@ -51,10 +52,10 @@ QRect TracerArc(const TArcGrandCercle &arc, TColor32 couleur, Bitmap32 &bitmap,
 // Where a landmark's label goes (top-left corner) for a point (x, y) and a text of size tw x th.
 QPoint PositionEtiquette(const QString &code, QPoint point, int tw, int th);
 
-// Clears the trace layer to transparent black and draws the landmark sets, then the kept arcs.
-// The labels use `police` at 10 points.
+// Clears the trace layer to transparent black and draws the landmark sets, then the kept arcs, then
+// the kept section traces. The labels use `police` at 10 points.
 void DessinerTraces(Bitmap32 &couche, const GeometrieCarte &geometrie,
                     const EnsemblesReperes &reperes, const QVector<TArcGrandCercle> &grandsCercles,
-                    const ReglagesCarte &reglages, const QFont &police);
+                    const QVector<TTraceCoupe> &tracesCoupes, const ReglagesCarte &reglages, const QFont &police);
 
 } // namespace plako

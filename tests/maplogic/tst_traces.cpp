@@ -252,7 +252,7 @@ private slots:
         ReglagesCarte reglages;
         reglages.couleurReperes = 0xFF0000FF;
         reglages.couleurArc = 0xFF00FF00;
-        DessinerTraces(couche, Carte360(), reperes, {{0, -60, 0, 60}}, reglages, QFont());
+        DessinerTraces(couche, Carte360(), reperes, {{0, -60, 0, 60}}, {}, reglages, QFont());
         // The "O" point is drawn thick at (200, 80); the "P" point (140, 120) has no dot.
         QCOMPARE(couche.Pixel(200, 80), 0xFF0000FFu);
         QCOMPARE(couche.Pixel(201, 81), 0xFF0000FFu);

@@ -1,0 +1,139 @@
+#include "constructionCoupe.h"
+
+#include "altitudes.h"
+#include "arrondi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plako {
+
+namespace {
+
+double Cosinus(double degres)
+{
+    return std::cos(degres * std::numbers::pi / 180);
+}
+
+} // namespace
+
+bool CoupeTropCourte(const BoutCoupe &a, const BoutCoupe &b)
+{
+    return std::abs(a.longitude - b.longitude) < LongueurMinCoupe && std::abs(a.latitude - b.latitude) < LongueurMinCoupe;
+}
+
+void OrdonnerBoutsCoupe(BoutCoupe &a, BoutCoupe &b, int u)
+{
+    if (b.longitude < a.longitude)
+        std::swap(a, b);
+    if (b.longitude > 90 * u && a.longitude < -90 * u) {
+        std::swap(a, b);
+        b.longitude += 360 * u;
+    }
+}
+
+double DansFenetre(double longitude, const GeometrieCarte &g)
+{
+    if (longitude > g.LongEst())
+        return longitude - 360;
+    if (longitude < g.LongOuest())
+        return longitude + 360;
+    return longitude;
+}
+
+int NombrePasCoupe(int phi1, int phi2, double delta, int u)
+{
+    double n;
+    const int s = std::abs(phi1) + std::abs(phi2);
+    if (phi1 * phi2 > 0 || s == 0) {
+        const double m = (phi1 + phi2) / (2.0 * u);
+        n = std::hypot(Cosinus(m) * delta, phi2 - phi1);
+    } else {
+        const double x1 = Cosinus(phi1 / (2.0 * u)) * delta * std::abs(phi1) / s;
+        const double x2 = Cosinus(phi2 / (2.0 * u)) * delta * std::abs(phi2) / s;
+        n = std::hypot(x1, phi1) + std::hypot(x2, phi2);
+    }
+    return std::max(1, ArrondiInt(n));
+}
+
+double PasKmGrille(int u)
+{
+    return 60.0 / u * 1.85185;
+}
+
+int AltitudePixel(const GrilleAltitudes &grille, const GeometrieCarte &geometrie, QPoint pixelImage)
+{
+    const Maille m = geometrie.PixelVersMaille(pixelImage.x(), pixelImage.y());
+    return geometrie.DansGrille(m) ? grille.Altitude(m.ligne, m.colonne).value_or(0) : 0;
+}
+
+void ProjeterSeismesVolcans(TBitmapSIG &document, const DonneesCoupe &donnees, const BandeCoupe &bande, int n,
+                            bool departBout1)
+{
+    const double lo = std::min(bande.x1, bande.x2);
+    const double hi = std::max(bande.x1, bande.x2);
+    const double depart = departBout1 ? bande.x1 : bande.x2;
+    const double arrivee = departBout1 ? bande.x2 : bande.x1;
+    const double longueur = n * PasKmGrille(donnees.geometrie.UnitesParDegre());
+    const double kmParUnite = arrivee != depart ? longueur / (arrivee - depart) : 0.0;
+    const double centre = (bande.bordMin + bande.bordMax) / 2;
+    const GeometrieCarte &g = donnees.geometrie;
+
+    document.SeismesProjetes.clear();
+    if (donnees.seismes) {
+        for (const TSeisme &s : *donnees.seismes) {
+            if (!(s.Magnitude > donnees.magnitudeMini))
+                continue;
+            const double l = DansFenetre(s.Longitude, g);
+            const double x = bande.Long(s.Latitude, l);
+            const double y = bande.Travers(s.Latitude, l);
+            if (x >= lo && x <= hi && y >= bande.bordMin && y <= bande.bordMax && std::isfinite(s.Profondeur))
+                document.SeismesProjetes.push_back(
+                    {DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(std::clamp(s.Profondeur * 1000.0, -1e9, 1e9))});
+        }
+    }
+    document.VolcansProjetes.clear();
+    if (donnees.volcans) {
+        for (const TVolcan &v : *donnees.volcans) {
+            const double l = DansFenetre(v.Longitude, g);
+            const double x = bande.Long(v.Latitude, l);
+            const double y = bande.Travers(v.Latitude, l);
+            if (x >= lo && x <= hi && std::fabs(y - centre) <= 1.0 && std::isfinite(v.Altitude))
+                document.VolcansProjetes.push_back({DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(v.Altitude)});
+        }
+    }
+}
+
+BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document)
+{
+    const GeometrieCarte &g = donnees.geometrie;
+    const int u = g.UnitesParDegre();
+    const BoutCoupe &a = donnees.a;
+    const BoutCoupe &b = donnees.b;
+    const double l1 = DansFenetre(double(a.longitude) / u, g);
+    const double l2 = DansFenetre(double(b.longitude) / u, g);
+    const double f1 = double(a.latitude) / u;
+    const double f2 = double(b.latitude) / u;
+    const int n = NombrePasCoupe(a.latitude, b.latitude, std::fabs(l2 - l1) * u, u);
+    const BandeCoupe bande = CalculerBandeCoupe(f1, l1, f2, l2, donnees.demiLargeur);
+
+    // The section starts at the left end on screen (the southern one on a vertical line).
+    const bool departA = a.controle.x() < b.controle.x()
+        || (a.controle.x() == b.controle.x() && a.controle.y() >= b.controle.y());
+    ProjeterSeismesVolcans(document, donnees, bande, n, departA);
+
+    const QPoint gauche = departA ? a.controle : b.controle;
+    const QPoint droite = departA ? b.controle : a.controle;
+    const double pas = PasKmGrille(u);
+    document.PointsProfil.clear();
+    document.PointsProfil.reserve(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const QPoint p(gauche.x() + ArrondiInt(double(i) * (droite.x() - gauche.x()) / n),
+                       gauche.y() + ArrondiInt(double(i) * (droite.y() - gauche.y()) / n));
+        document.PointsProfil.push_back({DistanceSurGrille(i * pas), donnees.altitude ? donnees.altitude(p) : 0});
+    }
+    return bande;
+}
+
+} // namespace plako

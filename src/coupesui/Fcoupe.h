@@ -1,0 +1,144 @@
+#pragma once
+// The section window "Coupe": one, two or four frames side by side, or two sections superposed,
+// each frame showing a legend page or a section. Readouts under the mouse, drawing tools whose
+// objects are kept in km so that they follow the section's scale, crust colourings, undo, and the
+// commands of its menus and of each frame's pop-up menu.
+#include "etatCoupes.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QVector>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QScrollBar;
+class QSpinBox;
+class QToolButton;
+
+namespace plako {
+class TContLegEch;
+class TSaisieTexte;
+}
+
+namespace plako {
+
+class ImageView;
+
+// Tools, by the Tag of their buttons.
+enum OutilCoupe : int {
+    OutilCrayon = 0,
+    OutilTrait = 1,
+    OutilForme = 2,
+    OutilTexte = 4,
+    OutilMesure = 5,
+    OutilCroute = 6,
+    OutilPipette = 7,
+};
+
+class TCoupe : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TCoupe(QWidget *parent = nullptr);
+
+    EtatCoupes &Etat() { return m_etat; }
+    // A new section, the last document of the list, at position `position`: its menu items, the
+    // frames moved on, the window shown.
+    void AjouterCoupe(const QString &titre, int position);
+    // Lays out and draws every shown frame.
+    void RedessinerCoupes();
+    int Outil() const { return m_outil; }
+
+    ImageView *Profil;
+    QLabel *PanXP;
+    QLabel *Panpente;
+    QScrollBar *ScrolC2;
+    QToolButton *Annuler;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void CreerOutils();
+    void CreerMenus();
+    void ReconstruireMenusDocuments();
+    void ReconstruireMenuTraces();
+    void ChoisirOutil(int outil);
+    void Disposition();
+    void ApresAjout();
+
+    void ProfilMouseDown(QMouseEvent *event);
+    void ProfilMouseMove(QMouseEvent *event);
+    void ProfilMouseUp(QMouseEvent *event);
+    QPoint PointImage(QMouseEvent *event) const;
+    bool DansImage(QPoint p) const;
+    TBitmapSIG &DocumentCadre(int cadre);
+    QPointF VersKm(const TBitmapSIG &d, QPoint pointCadre) const;
+    void EffacerOutil();
+    void CreerObjet(QPoint fin);
+    void RepeindreOutil();
+
+    void CommencerTexte(QPoint p);
+    void DessinerTextePlace();
+    void FinirTexte(bool ok);
+    void CouleursClick();
+    void ChoixClick();
+
+    void AnnulerClick();
+    void EffacerTraceClick(int entree);
+    void SupprimerDocumentClick();
+    void DerniereCoupeClick();
+    void InverserClick();
+    void CopierCoupeClick();
+    void CopierClick();
+    QImage ImageEntiere() const;
+
+    EtatCoupes m_etat;
+    std::array<Bitmap32, 4> m_cadres;
+    std::array<int, 4> m_couches{};
+    int m_coucheOutil = 0;
+    std::vector<QRect> m_rects;
+    int m_largeurDecalage = 0;
+
+    int m_outil = OutilMesure;
+    int m_cadreActif = 0;
+    QPoint m_decalageCadre;
+    QPoint m_appui;        // press point in the picture
+    bool m_glisse = false;
+    QVector<QPoint> m_trace;   // freehand stroke in the picture
+    TSaisieTexte *m_saisie = nullptr;
+    TContLegEch *m_placement = nullptr;
+    bool m_placementTexte = false;
+    int m_documentTexte = 0;      // document of the frame where the text is placed
+    QPoint m_decalageTexte;       // and that frame's offset
+    QPoint m_coinTexte;           // top-left corner of the text in the picture
+    Bitmap32 m_imageTexte;
+
+    QSpinBox *m_epaisseur = nullptr;
+    QToolButton *m_couleur = nullptr;
+    QComboBox *m_style = nullptr;
+    QComboBox *m_remplissage = nullptr;
+    QComboBox *m_forme = nullptr;
+    QComboBox *m_fleche = nullptr;
+    std::array<QToolButton *, 8> m_boutonsOutils{};
+
+    QMenu *m_afficher = nullptr;
+    QMenu *m_cadreDessous = nullptr;
+    QMenu *m_menuTraces = nullptr;
+    QMenu *m_popup = nullptr;
+    QActionGroup *m_groupeAfficher = nullptr;
+    QActionGroup *m_groupeDessous = nullptr;
+    QAction *m_superposer = nullptr;
+    QAction *m_juxtaposer = nullptr;
+    std::array<QAction *, 3> m_cadresJuxtaposes{};
+    QAction *m_reliefAuDessus = nullptr;
+    QAction *m_copierVersFeuille = nullptr;
+    QAction *m_choix = nullptr;
+};
+
+} // namespace plako
