@@ -5,9 +5,12 @@
 #include "couchesCarte.h"
 #include "imageView.h"
 #include "messages.h"
+#include "moduleAgeFonds.h"
 #include "moduleCatalogues.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
+#include "moduleNiveauMarin.h"
+#include "modulePopulation.h"
 #include "moduleReperes.h"
 #include "moduleTraces.h"
 
@@ -74,6 +77,9 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleTraces>();
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
+    Brancher<ModuleAgeFonds>();
+    Brancher<ModulePopulation>();
+    Brancher<ModuleNiveauMarin>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));
@@ -205,8 +211,7 @@ bool TCarte::ChargerFond(const QString &fichier)
     Bitmap32 fond;
     QString erreur;
     if (!fond.Charger(fichier, &erreur)) {
-        ErreurApplication(QStringLiteral("Impossible de lire l'image %1 : %2")
-                              .arg(QDir::toNativeSeparators(fichier), erreur));
+        ErreurApplication(TexteImageIllisible(fichier, erreur));
         return false;
     }
     ContexteCarte &c = *m_contexte;

@@ -21,6 +21,9 @@ public:
     EnsemblesReperes reperes;
     EtatTraces traces;
     bool pointsGPSAffiches = false;
+    // Whether the population layer is shown, and the sum of the counts of its last drawing.
+    bool populationAffichee = false;
+    double populationTotale = 0.0;
 
 signals:
     // The landmark sets or the kept arcs changed: the trace layer is redrawn.
@@ -39,6 +42,8 @@ signals:
     void reperesValides(bool relies);
     // Another window took the zone over (the station table opened on it): "OK" is not offered.
     void zoneConsommee();
+    // The population layer was hidden: the people at risk are no longer shown on the map.
+    void populationMasquee();
 };
 
 } // namespace plako

@@ -1,0 +1,177 @@
+#include "population.h"
+
+#include "altitudes.h"
+#include "arrondi.h"
+#include "geometrieCarte.h"
+#include "modeleNiveauMarin.h"
+#include "primitives.h"
+#include "reglagesCarte.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plako {
+
+namespace {
+
+constexpr double KmQuartDeDegre = 27.777777777777778;   // 10 000 km per 90 degrees, a quarter degree
+
+double Pas(int largeur) { return largeur / double(GrillePopulation::Colonnes); }
+
+int YLigne(int ligne, double b) { return int(ArrondiBorne(ligne * b + 20.5 * b)); }
+
+// Pixel columns of the 1440 cells, brought back into 0..W-1.
+std::vector<int> ColonnesPixels(int largeur)
+{
+    const double b = Pas(largeur);
+    std::vector<int> xs(GrillePopulation::Colonnes);
+    for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
+        int x = int(ArrondiBorne(c * b));
+        if (x > largeur - 1)
+            x -= largeur;
+        else if (x < 0)
+            x += largeur;
+        xs[std::size_t(c)] = x;
+    }
+    return xs;
+}
+
+} // namespace
+
+int PremiereLignePopulation(const QString &nomFichier)
+{
+    return QFileInfo(nomFichier).suffix().toUpper() == QLatin1String("BIL") ? 0 : 5;
+}
+
+std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne)
+{
+    if (!fichier.isOpen() || !fichier.isReadable())
+        return std::nullopt;
+    GrillePopulation g;
+    g.premiereLigne = std::clamp(premiereLigne, 0, GrillePopulation::DerniereLigne);
+    g.comptes.assign(std::size_t(g.Lignes()) * GrillePopulation::Colonnes, 0);
+    const qint64 octets = qint64(g.comptes.size()) * 4;
+    auto *debut = reinterpret_cast<char *>(g.comptes.data());
+    qint64 lus = 0;
+    while (lus < octets) {
+        const qint64 n = fichier.read(debut + lus, octets - lus);
+        if (n <= 0)
+            break;
+        lus += n;
+    }
+    // A count cut by the end of the file is not a count.
+    std::fill(debut + (lus / 4) * 4, debut + octets, 0);
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        for (std::uint32_t &n : g.comptes)
+            n = qFromLittleEndian(n);
+    return g;
+}
+
+double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages)
+{
+    couche.Effacer(NoirTransparent);
+    const int w = couche.Largeur();
+    double total = 0.0;
+    if (w <= 0) {
+        for (std::uint32_t n : grille.comptes)
+            total += n;
+        return total;
+    }
+    const TPixels pixels(couche);
+    const double b = Pas(w);
+    const std::vector<int> xs = ColonnesPixels(w);
+    const TColor32 couleur = reglages.couleurPopulation & 0x00FFFFFFu;
+    const double mini = reglages.densiteMini;
+    const double etendue = double(reglages.densiteLimite) - mini;
+    const auto Opacite = [mini, etendue](double d) -> std::uint8_t {
+        if (!(d > mini))
+            return 0;
+        if (!(etendue > 0))
+            return 255;
+        return std::uint8_t(std::clamp<std::int64_t>(ArrondiBorne((d - mini) / etendue * 255), 0, 255));
+    };
+    const auto Peindre = [&pixels, couleur](int x, int y, int v) {
+        pixels.Ecrire(x, y, couleur | (TColor32(v) << 24));
+    };
+
+    // Opacity drawn at each column on the current row and on the row before it.
+    std::vector<std::uint8_t> courant(std::size_t(w) + 1, 0);
+    std::vector<std::uint8_t> avant(std::size_t(w) + 1, 0);
+    int xPrecedent = 10000;
+    int vPrecedent = 0;
+    bool ligneDessinee = false;
+    int yPrecedent = 0;
+    for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne; ++r) {
+        const double latitude = 84.875 - 0.25 * r;
+        const int y = YLigne(r, b);
+        const double f = std::cos(latitude * std::numbers::pi / 180) * KmQuartDeDegre;
+        const double surface = f * KmQuartDeDegre;
+        const std::uint32_t *comptes = grille.comptes.data() + std::size_t(r - grille.premiereLigne) * GrillePopulation::Colonnes;
+        for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
+            const std::uint32_t n = comptes[c];
+            total += n;
+            const int x = xs[std::size_t(c)];
+            const int v = Opacite(n / surface);
+            avant[std::size_t(x)] = courant[std::size_t(x)];
+            courant[std::size_t(x)] = std::uint8_t(v);
+            Peindre(x, y, v);
+            if (x > xPrecedent + 1) {
+                for (int i = xPrecedent + 1; i < x; ++i) {
+                    const int vi = int(ArrondiBorne(double(i - xPrecedent) / (x - xPrecedent) * (v - vPrecedent) + vPrecedent));
+                    avant[std::size_t(i)] = courant[std::size_t(i)];
+                    courant[std::size_t(i)] = std::uint8_t(vi);
+                    Peindre(i, y, vi);
+                }
+            }
+            xPrecedent = x;
+            vPrecedent = v;
+        }
+        if (ligneDessinee) {
+            for (int yy = yPrecedent + 1; yy < y; ++yy) {
+                if (yy < 0 || yy >= pixels.Hauteur())
+                    continue;
+                const double t = double(yy - yPrecedent) / (y - yPrecedent);
+                TColor32 *ligne = &pixels(0, yy);
+                for (int i = 0; i < w; ++i) {
+                    const int a = avant[std::size_t(i)];
+                    const auto v = std::min<std::int64_t>(ArrondiBorne(t * (courant[std::size_t(i)] - a) + a), 255);
+                    ligne[i] = couleur | (TColor32(v) << 24);
+                }
+            }
+        }
+        ligneDessinee = true;
+        yPrecedent = y;
+    }
+    return total;
+}
+
+double PopulationMenacee(const GrillePopulation &grille, const GeometrieCarte &geometrie,
+                         const GrilleAltitudes &altitudes, int variation)
+{
+    const int w = geometrie.Largeur();
+    if (variation < 1 || w <= 0)
+        return 0.0;
+    const double b = Pas(w);
+    const std::vector<int> xs = ColonnesPixels(w);
+    double menaces = 0.0;
+    for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne; ++r) {
+        const int y = YLigne(r, b);
+        for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
+            const std::uint32_t n = grille.Compte(r, c);
+            if (n < 1)
+                continue;
+            const Maille m = geometrie.PixelVersMaille(xs[std::size_t(c)], y);
+            const auto h = altitudes.Altitude(m.ligne, m.colonne);
+            if (h && SousLeNiveau(*h, variation))
+                menaces += n;
+        }
+    }
+    return menaces;
+}
+
+} // namespace plako
