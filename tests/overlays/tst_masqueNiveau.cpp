@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("3600 x 1800, +10") << 3600 << 1800 << 10;
         QTest::newRow("777 x 389, -50") << 777 << 389 << -50;
         QTest::newRow("1000 x 300, 0") << 1000 << 300 << 0;
+        QTest::newRow("9000 x 60, +3") << 9000 << 60 << 3;   // runs of five pixels
     }
     void chaquePixel()
     {
