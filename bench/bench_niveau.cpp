@@ -107,10 +107,17 @@ void BM_LecturePopulationEtPixels(benchmark::State &state)
             return;
         }
         const QByteArray octets = f.readAll();
+        if (octets.size() < w) {
+            state.SkipWithError("Pop9515.tdp is shorter than a row of pixels");
+            return;
+        }
+        // Each pixel takes one byte of the file as its alpha.
         for (int y = haut; y <= bas; ++y) {
             TColor32 *ligne = couche.Ligne(y);
+            const auto *source = reinterpret_cast<const uchar *>(octets.constData())
+                + std::size_t(y) * 5760 % std::size_t(octets.size() - w);
             for (int x = 0; x < w; ++x)
-                ligne[x] = 0x00FF0000u | (TColor32(octets[(x + y) % octets.size()]) << 24);
+                ligne[x] = 0x00FF0000u | (TColor32(source[x]) << 24);
         }
         benchmark::ClobberMemory();
     }
