@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace plako {
@@ -88,16 +89,21 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
     const TColor32 couleur = reglages.couleurPopulation & 0x00FFFFFFu;
     const double mini = reglages.densiteMini;
     const double etendue = double(reglages.densiteLimite) - mini;
-    const auto Opacite = [mini, etendue](double d) -> std::uint8_t {
+    // 0 at DensiteMini and below, 255 at DensiteLimite and above; the divisions are made once.
+    const double echelle = etendue > 0 ? 255 / etendue : 0.0;
+    const auto Opacite = [mini, etendue, echelle](double d) -> std::uint8_t {
         if (!(d > mini))
             return 0;
         if (!(etendue > 0))
             return 255;
-        return std::uint8_t(std::clamp<std::int64_t>(ArrondiBorne((d - mini) / etendue * 255), 0, 255));
+        return std::uint8_t(std::clamp<std::int64_t>(ArrondiBorne((d - mini) * echelle), 0, 255));
     };
-    const auto Peindre = [&pixels, couleur](int x, int y, int v) {
-        pixels.Ecrire(x, y, couleur | (TColor32(v) << 24));
-    };
+    // A drawn row writes every column from 0 to that of its last cell.
+    const int couvertes = *std::max_element(xs.begin(), xs.end()) + 1;
+    // 1 / (x - previous x) for the gaps between neighbouring cells, which are at most b + 1.
+    std::vector<double> inverses(std::size_t(b) + 3, 0.0);
+    for (std::size_t ecart = 1; ecart < inverses.size(); ++ecart)
+        inverses[ecart] = 1.0 / double(ecart);
 
     // Opacity drawn at each column on the current row and on the row before it.
     std::vector<std::uint8_t> courant(std::size_t(w) + 1, 0);
@@ -110,38 +116,62 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
         const double latitude = 84.875 - 0.25 * r;
         const int y = YLigne(r, b);
         const double f = std::cos(latitude * std::numbers::pi / 180) * KmQuartDeDegre;
-        const double surface = f * KmQuartDeDegre;
+        const double parKm2 = 1 / (f * KmQuartDeDegre);   // a count to a density
         const std::uint32_t *comptes = grille.comptes.data() + std::size_t(r - grille.premiereLigne) * GrillePopulation::Colonnes;
+        TColor32 *lignePixels = y >= 0 && y < pixels.Hauteur() ? &pixels(0, y) : nullptr;
+        const auto Poser = [&](int i, int valeur) {
+            avant[std::size_t(i)] = courant[std::size_t(i)];
+            courant[std::size_t(i)] = std::uint8_t(valeur);
+            if (lignePixels)
+                lignePixels[i] = couleur | (TColor32(valeur) << 24);
+        };
         for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
             const std::uint32_t n = comptes[c];
             total += n;
             const int x = xs[std::size_t(c)];
-            const int v = Opacite(n / surface);
-            avant[std::size_t(x)] = courant[std::size_t(x)];
-            courant[std::size_t(x)] = std::uint8_t(v);
-            Peindre(x, y, v);
+            const int v = Opacite(n * parKm2);
+            Poser(x, v);
             if (x > xPrecedent + 1) {
-                for (int i = xPrecedent + 1; i < x; ++i) {
-                    const int vi = int(ArrondiBorne(double(i - xPrecedent) / (x - xPrecedent) * (v - vPrecedent) + vPrecedent));
-                    avant[std::size_t(i)] = courant[std::size_t(i)];
-                    courant[std::size_t(i)] = std::uint8_t(vi);
-                    Peindre(i, y, vi);
+                if (v == vPrecedent) {
+                    for (int i = xPrecedent + 1; i < x; ++i)
+                        Poser(i, v);
+                } else {
+                    const int ecart = x - xPrecedent;
+                    const double pas = std::size_t(ecart) < inverses.size() ? inverses[std::size_t(ecart)] : 1.0 / ecart;
+                    for (int i = xPrecedent + 1; i < x; ++i)
+                        Poser(i, int(ArrondiBorne((i - xPrecedent) * pas * (v - vPrecedent) + vPrecedent)));
                 }
             }
             xPrecedent = x;
             vPrecedent = v;
         }
         if (ligneDessinee) {
-            for (int yy = yPrecedent + 1; yy < y; ++yy) {
-                if (yy < 0 || yy >= pixels.Hauteur())
-                    continue;
-                const double t = double(yy - yPrecedent) / (y - yPrecedent);
+            for (int yy = std::max(yPrecedent + 1, 0); yy < std::min(y, pixels.Hauteur()); ++yy) {
+                // round(t x (c - a) + a) between the opacities a and c of the two drawn rows, in
+                // single precision so that the loop runs on several pixels at once: adding and
+                // taking away 1.5 x 2^23 rounds halves to even, and the value never leaves 0..255.
+                // Where eight columns written by the row just drawn have the same opacity on both
+                // rows (the oceans, the crowded lands), their pixels are those of that row.
+                const float t = float(double(yy - yPrecedent) / (y - yPrecedent));
                 TColor32 *ligne = &pixels(0, yy);
-                for (int i = 0; i < w; ++i) {
-                    const int a = avant[std::size_t(i)];
-                    const auto v = std::min<std::int64_t>(ArrondiBorne(t * (courant[std::size_t(i)] - a) + a), 255);
-                    ligne[i] = couleur | (TColor32(v) << 24);
+                const auto Interpoler = [&](int debut, int fin) {
+                    for (int i = debut; i < fin; ++i) {
+                        const float a = avant[std::size_t(i)];
+                        const float c = courant[std::size_t(i)];
+                        const float v = (t * (c - a) + a + 12582912.0f) - 12582912.0f;
+                        ligne[i] = couleur | (TColor32(int(v)) << 24);
+                    }
+                };
+                int i = 0;
+                if (lignePixels) {
+                    for (; i + 8 <= couvertes; i += 8) {
+                        if (std::memcmp(&avant[std::size_t(i)], &courant[std::size_t(i)], 8) == 0)
+                            std::memcpy(ligne + i, lignePixels + i, 8 * sizeof(TColor32));
+                        else
+                            Interpoler(i, i + 8);
+                    }
                 }
+                Interpoler(i, w);
             }
         }
         ligneDessinee = true;

@@ -121,6 +121,26 @@ private slots:
         QCOMPARE(couche.Pixel(1401, y + 1) & 0x00FFFFFFu, 0x123456u);
     }
 
+    // Rows between two drawn rows of the same opacities repeat them; the last column, which no
+    // cell of a 2880-pixel row reaches, takes the colour with the opacity of its bytes (0).
+    void rangeesEgales()
+    {
+        ReglagesCarte reglages;
+        reglages.couleurPopulation = 0xFF123456;
+        GrillePopulation g = Grille({});
+        for (int r : {100, 101})
+            for (int c = 600; c < 616; ++c)
+                g.comptes[std::size_t(r - 5) * 1440 + std::size_t(c)] = 5000000;
+        Bitmap32 couche(2880, 1440);
+        DessinerPopulation(couche, g, reglages);
+        for (int x = 1200; x <= 1230; ++x)
+            QCOMPARE(couche.Pixel(x, 242), 0xFF123456u);
+        QCOMPARE(couche.Pixel(1231, 242), 0x80123456u);   // halfway to the empty cell 616
+        QCOMPARE(couche.Pixel(1000, 242), 0x00123456u);
+        QCOMPARE(couche.Pixel(2879, 242), 0x00123456u);
+        QCOMPARE(couche.Pixel(2879, 241), NoirTransparent);
+    }
+
     void densite_data()
     {
         QTest::addColumn<int>("mini");
