@@ -75,7 +75,6 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
 
 double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages)
 {
-    couche.Effacer(NoirTransparent);
     const int w = couche.Largeur();
     double total = 0.0;
     if (w <= 0) {
@@ -177,6 +176,14 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
         ligneDessinee = true;
         yPrecedent = y;
     }
+    // What the drawing did not write is cleared: the rows above the first drawn row and below the
+    // last one, and the columns of the drawn rows beyond their last cell.
+    const int premier = std::clamp(YLigne(grille.premiereLigne, b), 0, pixels.Hauteur());
+    const int dernier = std::clamp(YLigne(GrillePopulation::DerniereLigne, b) + 1, premier, pixels.Hauteur());
+    couche.RemplirRect(QRect(0, 0, w, premier), NoirTransparent);
+    couche.RemplirRect(QRect(0, dernier, w, pixels.Hauteur() - dernier), NoirTransparent);
+    for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne && couvertes < w; ++r)
+        couche.RemplirRect(QRect(couvertes, YLigne(r, b), w - couvertes, 1), NoirTransparent);
     return total;
 }
 
