@@ -4,6 +4,7 @@
 #include "altitudes.h"
 #include "contexteCarte.h"
 #include "delimCarte.h"
+#include "donneesBench.h"
 #include "imageView.h"
 
 #include <QApplication>
@@ -16,12 +17,6 @@
 using namespace plako;
 
 namespace {
-
-QString DossierDonnees()
-{
-    const QByteArray env = qgetenv("PLAKO_DATA");
-    return env.isEmpty() ? QStringLiteral("data") : QString::fromLocal8Bit(env);
-}
 
 bool EntrerDansDonnees(benchmark::State &state)
 {

@@ -69,6 +69,13 @@ std::optional<int> GrilleAltitudes::Altitude(int ligne, int colonne) const
     return m_cellules[Indice(ligne, colonne)];
 }
 
+std::span<const std::int16_t> GrilleAltitudes::Ligne(int ligne) const
+{
+    if (ligne < -DemiLignes || ligne > DemiLignes)
+        return {};
+    return {m_cellules.data() + Indice(ligne, -DemiColonnes), std::size_t(Colonnes)};
+}
+
 void GrilleAltitudes::Definir(int ligne, int colonne, std::int16_t valeur)
 {
     if (ligne < -DemiLignes || ligne > DemiLignes || colonne < -DemiColonnes || colonne > DemiColonnes)

@@ -3,6 +3,7 @@
 // -1080..1080) of signed 16-bit metres, read from a raw little-endian file, north row first.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -35,6 +36,8 @@ public:
 
     // Altitude of cell (row, column); nothing outside -540..540 x -1080..1080.
     std::optional<int> Altitude(int ligne, int colonne) const;
+    // The 2161 cells of a row, columns -1080..1080 in order; empty outside -540..540.
+    std::span<const std::int16_t> Ligne(int ligne) const;
     // Sets one cell; does nothing outside the grid.
     void Definir(int ligne, int colonne, std::int16_t valeur);
 

@@ -5,12 +5,15 @@
 #include "couchesCarte.h"
 #include "imageView.h"
 #include "messages.h"
+#include "moduleAgeFonds.h"
 #include "moduleCatalogues.h"
 #include "moduleCoupes.h"
 #include "moduleFeuille.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
+#include "moduleNiveauMarin.h"
 #include "modulePolaire.h"
+#include "modulePopulation.h"
 #include "moduleReperes.h"
 #include "moduleTraces.h"
 
@@ -80,6 +83,9 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleCoupes>();
     Brancher<ModuleFeuille>();
     Brancher<ModulePolaire>();
+    Brancher<ModuleAgeFonds>();
+    Brancher<ModulePopulation>();
+    Brancher<ModuleNiveauMarin>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));
@@ -211,8 +217,7 @@ bool TCarte::ChargerFond(const QString &fichier)
     Bitmap32 fond;
     QString erreur;
     if (!fond.Charger(fichier, &erreur)) {
-        ErreurApplication(QStringLiteral("Impossible de lire l'image %1 : %2")
-                              .arg(QDir::toNativeSeparators(fichier), erreur));
+        ErreurApplication(TexteImageIllisible(fichier, erreur));
         return false;
     }
     ContexteCarte &c = *m_contexte;

@@ -3,6 +3,7 @@
 #include "messagesDonnees.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -17,6 +18,11 @@ void ErreurApplication(const QString &texte)
 {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
                           texte, QMessageBox::Ok);
+}
+
+QString TexteImageIllisible(const QString &fichier, const QString &raison)
+{
+    return QStringLiteral("Impossible de lire l'image %1 : %2").arg(QDir::toNativeSeparators(fichier), raison);
 }
 
 QString NomFichierEnregistrement(QWidget *parent, const QString &dossier, const QString &filtre,

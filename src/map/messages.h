@@ -9,6 +9,8 @@ namespace plako {
 
 void MessageErreur(QWidget *parent, const QString &texte);
 void ErreurApplication(const QString &texte);
+// "Impossible de lire l'image <file> : <reason>".
+QString TexteImageIllisible(const QString &fichier, const QString &raison);
 // A file name to save to, from the save dialog started in `dossier` with a filter of the form
 // "name|extension..."; the dialog asks before replacing a file and adds `extension` when none is
 // typed. Empty when cancelled.

@@ -22,6 +22,9 @@ public:
     EnsemblesReperes reperes;
     EtatTraces traces;
     bool pointsGPSAffiches = false;
+    // Whether the population layer is shown, and the sum of the counts of its last drawing.
+    bool populationAffichee = false;
+    double populationTotale = 0.0;
 
 signals:
     // The landmark sets or the kept arcs changed: the trace layer is redrawn.
@@ -47,6 +50,8 @@ signals:
     void zoneConsommee();
     // A copy of the map for the drawing sheet.
     void imageVersFeuille(const QImage &image);
+    // The population layer was hidden: the people at risk are no longer shown on the map.
+    void populationMasquee();
 };
 
 } // namespace plako

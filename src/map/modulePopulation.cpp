@@ -1,0 +1,71 @@
+#include "modulePopulation.h"
+
+#include "contexteCarte.h"
+#include "couchesCarte.h"
+#include "imageView.h"
+#include "messages.h"
+#include "messagesDonnees.h"
+#include "population.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+
+namespace plako {
+
+ModulePopulation::ModulePopulation(ContexteCarte &contexte)
+    : QObject(&contexte)
+    , m_contexte(contexte)
+{
+    setObjectName(QStringLiteral("ModulePopulation"));
+    m_population1 = contexte.affichage->addAction(QStringLiteral("Population"));
+    m_population1->setObjectName(QStringLiteral("Population1"));
+    m_population1->setCheckable(true);
+    connect(m_population1, &QAction::triggered, this, &ModulePopulation::Population1Click);
+    connect(&contexte, &ContexteCarte::fondChange, this, [this] {
+        if (m_population1->isChecked())
+            DessinerPopulation();
+    });
+}
+
+bool ModulePopulation::DessinerPopulation()
+{
+    Bitmap32 &couche = m_contexte.vue->Layer(CouchePopulation).bitmap;
+    const QString nom = m_contexte.parametres.fichierPopulation;
+    QFile fichier(nom);
+    std::optional<GrillePopulation> grille;
+    if (fichier.open(QIODevice::ReadOnly))
+        grille = LireGrillePopulation(fichier, PremiereLignePopulation(nom));
+    if (!grille) {
+        couche.Effacer(NoirTransparent);
+        m_contexte.vue->LayerChanged(CouchePopulation);
+        ErreurApplication(TexteFichierNonTrouve(nom));
+        return false;
+    }
+    m_contexte.modele.populationTotale = plako::DessinerPopulation(couche, *grille, m_contexte.reglages);
+    m_contexte.vue->LayerChanged(CouchePopulation);
+    return true;
+}
+
+void ModulePopulation::Population1Click()
+{
+    BitmapLayer &couche = m_contexte.vue->Layer(CouchePopulation);
+    if (!m_population1->isChecked()) {
+        couche.visible = false;
+        m_contexte.vue->LayerChanged(CouchePopulation);
+        m_contexte.modele.populationAffichee = false;
+        emit m_contexte.modele.populationMasquee();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_contexte.PreparerCouche(CouchePopulation);
+    const bool dessinee = DessinerPopulation();
+    QApplication::restoreOverrideCursor();
+    couche.visible = dessinee;
+    m_contexte.vue->LayerChanged(CouchePopulation);
+    m_population1->setChecked(dessinee);
+    m_contexte.modele.populationAffichee = dessinee;
+}
+
+} // namespace plako

@@ -1,0 +1,57 @@
+#pragma once
+// The population grid (32-bit unsigned little-endian counts of inhabitants of quarter-degree cells,
+// 1440 a row from 180° W, rows from the north, row r centred on latitude 84.875 - 0.25 r, the last
+// row 563; a ".BIL" file starts at row 0, any other at row 5), its density layer on the map and the
+// people living on the land a rise of sea level floods.
+#include "bitmap32.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace plako {
+
+class GeometrieCarte;
+class GrilleAltitudes;
+struct ReglagesCarte;
+
+struct GrillePopulation {
+    static constexpr int Colonnes = 1440;
+    static constexpr int DerniereLigne = 563;
+
+    int premiereLigne = 5;
+    // Rows premiereLigne..563, 1440 counts each.
+    std::vector<std::uint32_t> comptes;
+
+    int Lignes() const { return DerniereLigne - premiereLigne + 1; }
+    std::uint32_t Compte(int ligne, int colonne) const
+    {
+        return comptes[std::size_t(ligne - premiereLigne) * Colonnes + std::size_t(colonne)];
+    }
+};
+
+// First row of a population file by its name: 0 when its extension, upper-cased, is "BIL".
+int PremiereLignePopulation(const QString &nomFichier);
+
+// Reads the counts from the device's position; counts that a short file lacks are 0, bytes beyond
+// the last row are not read. Nothing when the device is not open for reading.
+std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne);
+
+// Draws the density layer into `couche` (the map picture's size, its own unshifted pixels): each
+// cell at x = round(c b), y = round(r b + 20.5 b) with b = W / 1440, in the population colour with
+// an opacity growing from 0 at DensiteMini to 255 at DensiteLimite inhabitants per km² (a step at
+// DensiteMini when the limit is not above it), the columns between cells and the pixel rows between
+// drawn rows interpolated linearly. Returns the sum of all counts (PopulationTotale).
+double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages);
+
+// People living on cells under water after a rise of `variation` metres (0 for no rise): each
+// populated cell is placed on the picture of `geometrie` as the layer places it, and counted when
+// the grid cell under that pixel is under water.
+double PopulationMenacee(const GrillePopulation &grille, const GeometrieCarte &geometrie,
+                         const GrilleAltitudes &altitudes, int variation);
+
+} // namespace plako

@@ -1,0 +1,197 @@
+// The population grid file, its density layer and the people on flooded land.
+#include "altitudes.h"
+#include "geometrieCarte.h"
+#include "population.h"
+#include "reglagesCarte.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QtEndian>
+
+using namespace plako;
+
+namespace {
+
+// A ".tdp" grid (rows 5..563) with a few populated cells.
+GrillePopulation Grille(std::initializer_list<std::tuple<int, int, std::uint32_t>> cellules)
+{
+    GrillePopulation g;
+    g.premiereLigne = 5;
+    g.comptes.assign(std::size_t(559) * 1440, 0);
+    for (const auto &[r, c, n] : cellules)
+        g.comptes[std::size_t(r - 5) * 1440 + std::size_t(c)] = n;
+    return g;
+}
+
+int AlphaEn(const Bitmap32 &b, int x, int y) { return int(Alpha(b.Pixel(x, y))); }
+
+} // namespace
+
+class TestGrillePopulation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void premiereLigne_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("ligne");
+        QTest::newRow("tdp") << "Pop9515.tdp" << 5;
+        QTest::newRow("BIL") << "dossier/pop.BIL" << 0;
+        QTest::newRow("bil") << "pop.bil" << 0;
+        QTest::newRow("Bil dans le dossier") << "a.bil/pop.tdp" << 5;
+        QTest::newRow("sans extension") << "pop" << 5;
+    }
+    void premiereLigne()
+    {
+        QFETCH(QString, nom);
+        QFETCH(int, ligne);
+        QCOMPARE(PremiereLignePopulation(nom), ligne);
+    }
+
+    void lecture()
+    {
+        // Two counts and a half: the cut count and everything after it read as 0.
+        QByteArray octets(10, '\0');
+        qToLittleEndian<quint32>(4000000000u, octets.data());
+        qToLittleEndian<quint32>(7u, octets.data() + 4);
+        octets[8] = 9;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::ReadOnly);
+        const auto g = LireGrillePopulation(tampon, 0);
+        QVERIFY(g);
+        QCOMPARE(g->comptes.size(), std::size_t(564) * 1440);
+        QCOMPARE(g->Compte(0, 0), 4000000000u);
+        QCOMPARE(g->Compte(0, 1), 7u);
+        QCOMPARE(g->Compte(0, 2), 0u);
+        QCOMPARE(g->Compte(563, 1439), 0u);
+
+        QBuffer ferme;
+        QVERIFY(!LireGrillePopulation(ferme, 5));
+    }
+
+    // The default layout: 559 rows of 1440 counts, the first centred on 83.625° N.
+    void lectureTdp()
+    {
+        QByteArray octets(559 * 1440 * 4 + 8, '\0');
+        qToLittleEndian<quint32>(11u, octets.data() + (2 * 1440 + 3) * 4);   // row 7, column 3
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::ReadOnly);
+        const auto g = LireGrillePopulation(tampon, 5);
+        QVERIFY(g);
+        QCOMPARE(g->comptes.size(), std::size_t(559) * 1440);
+        QCOMPARE(g->Compte(7, 3), 11u);
+    }
+
+    // One picture pixel a cell: no column between cells is filled, and the total counts every cell.
+    void unPixelParCellule()
+    {
+        ReglagesCarte reglages;
+        const GrillePopulation g = Grille({{100, 700, 5000000}, {100, 702, 3}, {300, 0, 100000}});
+        Bitmap32 couche(1440, 720);
+        QCOMPARE(DessinerPopulation(couche, g, reglages), 5100003.0);
+        const int y = 120;   // round(100 + 20.5), halves to even
+        QCOMPARE(couche.Pixel(700, y), 0xFFFF0000u);
+        QCOMPARE(AlphaEn(couche, 699, y), 0);
+        QCOMPARE(AlphaEn(couche, 701, y), 0);
+        QCOMPARE(AlphaEn(couche, 702, y), 0);   // 3 people on 387 km²: below the least density
+        // The first column of a row lands on x = 0.
+        QVERIFY(AlphaEn(couche, 0, 320) > 0);
+        // Nothing above the first row of the file nor below the last one.
+        QCOMPARE(AlphaEn(couche, 700, 20), 0);
+        QCOMPARE(couche.Pixel(700, 20), NoirTransparent);
+        QCOMPARE(couche.Pixel(700, 700), NoirTransparent);
+    }
+
+    // Two pixels a cell: the column and the row between two cells take the mean of their opacities.
+    void interpolation()
+    {
+        ReglagesCarte reglages;
+        reglages.couleurPopulation = 0x80123456;
+        const GrillePopulation g = Grille({{100, 700, 5000000}});
+        Bitmap32 couche(2880, 1440);
+        DessinerPopulation(couche, g, reglages);
+        const int y = 241;   // round(200 + 41)
+        QCOMPARE(couche.Pixel(1400, y), 0xFF123456u);
+        // Halfway to the empty neighbours: 127.5, rounded to the even 128.
+        QCOMPARE(AlphaEn(couche, 1401, y), 128);
+        QCOMPARE(AlphaEn(couche, 1399, y), 128);
+        QCOMPARE(AlphaEn(couche, 1400, y - 1), 128);
+        QCOMPARE(AlphaEn(couche, 1400, y + 1), 128);
+        QCOMPARE(AlphaEn(couche, 1402, y), 0);
+        QCOMPARE(couche.Pixel(1401, y + 1) & 0x00FFFFFFu, 0x123456u);
+    }
+
+    // Rows between two drawn rows of the same opacities repeat them; the last column, which no
+    // cell of a 2880-pixel row reaches, takes the colour with the opacity of its bytes (0).
+    void rangeesEgales()
+    {
+        ReglagesCarte reglages;
+        reglages.couleurPopulation = 0xFF123456;
+        GrillePopulation g = Grille({});
+        for (int r : {100, 101})
+            for (int c = 600; c < 616; ++c)
+                g.comptes[std::size_t(r - 5) * 1440 + std::size_t(c)] = 5000000;
+        Bitmap32 couche(2880, 1440);
+        DessinerPopulation(couche, g, reglages);
+        for (int x = 1200; x <= 1230; ++x)
+            QCOMPARE(couche.Pixel(x, 242), 0xFF123456u);
+        QCOMPARE(couche.Pixel(1231, 242), 0x80123456u);   // halfway to the empty cell 616
+        QCOMPARE(couche.Pixel(1000, 242), 0x00123456u);
+        QCOMPARE(couche.Pixel(2879, 242), 0x00123456u);
+        QCOMPARE(couche.Pixel(2879, 241), NoirTransparent);
+    }
+
+    void densite_data()
+    {
+        QTest::addColumn<int>("mini");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<std::uint32_t>("comptes");
+        QTest::addColumn<int>("alpha");
+        // The cell (300, 0) at 9.875° N covers 27.78 x 27.36 = 760.0 km².
+        QTest::newRow("vide") << 1 << 100 << 0u << 0;
+        QTest::newRow("sous le minimum") << 1 << 100 << 700u << 0;
+        QTest::newRow("au-delà de la limite") << 1 << 100 << 80000u << 255;
+        QTest::newRow("moitié") << 0 << 100 << 38000u << 127;
+        QTest::newRow("limite sous le minimum") << 50 << 10 << 38100u << 255;
+        QTest::newRow("limite sous le minimum, en dessous") << 50 << 10 << 30000u << 0;
+    }
+    void densite()
+    {
+        QFETCH(int, mini);
+        QFETCH(int, limite);
+        QFETCH(std::uint32_t, comptes);
+        QFETCH(int, alpha);
+        ReglagesCarte reglages;
+        reglages.densiteMini = mini;
+        reglages.densiteLimite = limite;
+        Bitmap32 couche(1440, 720);
+        DessinerPopulation(couche, Grille({{300, 1, comptes}}), reglages);
+        QCOMPARE(AlphaEn(couche, 1, 320), alpha);
+    }
+
+    void populationMenacee()
+    {
+        // On a 1440 x 720 picture, the cell (r 100, c 1000) is drawn at (1000, 120), over the grid
+        // cell (360, 420); the cell (r 200, c 10) over (210, -1065).
+        GrilleAltitudes altitudes;
+        for (int j = -540; j <= 540; ++j)
+            for (int k = -1080; k <= 1080; ++k)
+                altitudes.Definir(j, k, 100);
+        altitudes.Definir(360, 420, 5);
+        altitudes.Definir(210, -1065, 0);
+        GeometrieCarte geometrie;
+        geometrie.DefinirTaille(1440, 720);
+        const GrillePopulation g = Grille({{100, 1000, 30000}, {200, 10, 4000}, {300, 300, 999}});
+        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 5), 34000.0);
+        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 4), 4000.0);
+        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 0), 0.0);
+        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 100), 34999.0);
+        // The layers' pixels do not move with the map's shift: the same cells are found.
+        GeometrieCarte decalee = geometrie;
+        decalee.DefinirDecalage(90);
+        QCOMPARE(PopulationMenacee(g, decalee.SansDecalage(), altitudes, 5), 34000.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGrillePopulation)
+#include "tst_grillePopulation.moc"
