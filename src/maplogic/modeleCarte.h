@@ -6,6 +6,7 @@
 #include "etatTraces.h"
 #include "reperes.h"
 
+#include <QImage>
 #include <QObject>
 
 namespace plako {
@@ -39,6 +40,8 @@ signals:
     void reperesValides(bool relies);
     // Another window took the zone over (the station table opened on it): "OK" is not offered.
     void zoneConsommee();
+    // A copy of the map, or of its delimited zone, goes to the drawing sheet.
+    void imageVersFeuille(const QImage &image);
 };
 
 } // namespace plako
