@@ -26,7 +26,7 @@ namespace {
 
 constexpr QRgb GrisNB = 0xFF4D4D4D;   // the black-and-white background of the tests
 
-// Answers the next modal dialog of type D with `reponse`.
+// Answers the modal dialogs of type D with `reponse`, again while one stays open.
 template<class D> class Repondeur : public QObject {
 public:
     explicit Repondeur(std::function<void(D *)> reponse)
@@ -34,7 +34,6 @@ public:
         m_minuteur.setInterval(10);
         connect(&m_minuteur, &QTimer::timeout, this, [this, reponse] {
             if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
-                m_minuteur.stop();
                 m_vu = true;
                 reponse(d);
             }
@@ -248,16 +247,17 @@ private slots:
         QString filtre;
         Repondeur<QFileDialog> dialogue([&](QFileDialog *d) {
             filtre = d->selectedNameFilter();
-            d->selectFile(fichier);
-            d->accept();
+            // Typed as a user does: selectFile() leaves the name field alone once it has the focus.
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(fichier);
+            QMetaObject::invokeMethod(d, "accept");
         });
         Objet<QAction>(*m_carte, "Enregistrerlimagesous1")->trigger();
         QVERIFY(dialogue.Vu());
         QCOMPARE(filtre, QStringLiteral("Fichier image JPEG (*.jpg)"));
         QImageReader lecteur(fichier);
         lecteur.setDecideFormatFromContent(true);
-        const QImage relue = lecteur.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(lecteur.format(), format);
+        const QImage relue = lecteur.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(relue.size(), montree.size());
         if (format == "png" || format == "bmp")
             QCOMPARE(relue, montree);
