@@ -115,9 +115,7 @@ Tgestimp::Tgestimp(QWidget *parent)
         m_nbcol->setValue(m_mise.NbColonnes);
         m_espaces->setValue(m_mise.EspaceMm);
     }
-    m_calculEnCours = true;
     MontrerMarges();
-    m_calculEnCours = false;
     AppliquerOrientation();
     ImprimanteChangee();
 
@@ -305,18 +303,20 @@ void Tgestimp::MontrerVerifier(bool visible)
 
 void Tgestimp::MontrerMarges()
 {
+    // The fields' change events are not the user's.
+    const bool avant = m_calculEnCours;
+    m_calculEnCours = true;
     m_margehaut->setValue(m_mise.MargeHautMm);
     m_margebas->setValue(m_mise.MargeBasMm);
     m_margegauche->setValue(m_mise.MargeGaucheMm);
     m_margedroite->setValue(m_mise.MargeDroiteMm);
+    m_calculEnCours = avant;
 }
 
 void Tgestimp::Calculer()
 {
-    m_calculEnCours = true;
     const bool bon = m_mise.Calculer();
     MontrerMarges();
-    m_calculEnCours = false;
     if (!bon) {
         m_avertis->show();
         return;
@@ -347,27 +347,21 @@ void Tgestimp::MargesChangees()
 void Tgestimp::centrevertClick()
 {
     m_mise.CentrerVerticalement();
-    m_calculEnCours = true;
     MontrerMarges();
-    m_calculEnCours = false;
     MontrerVerifier(true);
 }
 
 void Tgestimp::CentreHrzClick()
 {
     m_mise.CentrerHorizontalement();
-    m_calculEnCours = true;
     MontrerMarges();
-    m_calculEnCours = false;
     MontrerVerifier(true);
 }
 
 void Tgestimp::RAZClick()
 {
     m_mise.RemettreMarges();
-    m_calculEnCours = true;
     MontrerMarges();
-    m_calculEnCours = false;
     Calculer();
 }
 

@@ -29,6 +29,16 @@ QList<int> Marges(const Tgestimp &d)
     return m;
 }
 
+// The dialog shown for a picture of one colour.
+void Montrer(Tgestimp &d, QSize taille, QRgb couleur, double proportion)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    d.DefinirImage(image, proportion);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+}
+
 bool OKAccessible(const Tgestimp &d)
 {
     return Enfant<QPushButton>(d, "OK")->isVisible() && !Enfant<QPushButton>(d, "verifier")->isVisible();
@@ -56,11 +66,7 @@ private slots:
     void miseEnPageALOuverture()
     {
         Tgestimp d;
-        QImage carre(50, 50, QImage::Format_RGB32);
-        carre.fill(Qt::blue);
-        d.DefinirImage(carre, 1.0);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        Montrer(d, QSize(50, 50), qRgb(0, 0, 255), 1.0);
         QCOMPARE(d.windowTitle(), QStringLiteral("Choix de l'impression"));
         QCOMPARE(Enfant<QLabel>(d, "taillim")->text(), QStringLiteral("190 x 190"));
         QCOMPARE(Marges(d), (QList<int>{10, 10, 53, 53}));
@@ -88,11 +94,7 @@ private slots:
     void imageTropPetite()
     {
         Tgestimp d;
-        QImage large(100, 10, QImage::Format_RGB32);
-        large.fill(Qt::red);
-        d.DefinirImage(large, 0.1);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        Montrer(d, QSize(100, 10), qRgb(255, 0, 0), 0.1);
         Enfant<QRadioButton>(d, "paysage")->click();
         QVERIFY(OKAccessible(d));
         Enfant<QSpinBox>(d, "espaces")->setValue(16);
@@ -118,12 +120,9 @@ private slots:
             QSKIP("pdftoppm (poppler-utils) is not installed");
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("carte.pdf"));
-        QImage image(60, 30, QImage::Format_RGB32);
-        image.fill(qRgb(200, 40, 10));
+        const QRgb couleur = qRgb(200, 40, 10);
         Tgestimp d;
-        d.DefinirImage(image, 0.5);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        Montrer(d, QSize(60, 30), couleur, 0.5);
         auto *imprimante = Enfant<QComboBox>(d, "imprimante");
         imprimante->setCurrentIndex(imprimante->findText(Tgestimp::EntreePDF()));
         Enfant<QLineEdit>(d, "fichierPDF")->setText(fichier);
@@ -136,7 +135,7 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
 
         // (61 x 200 + 174 x 40 + 21 x 10) div 256 = 75
-        const QRgb attendu = gris ? qRgb(75, 75, 75) : image.pixel(0, 0);
+        const QRgb attendu = gris ? qRgb(75, 75, 75) : couleur;
         QCOMPARE(d.ImageAImprimer().pixel(0, 0), attendu);
         const QList<QImage> pages = PagesPDF(fichier, 127);   // 5 pixels per mm
         QCOMPARE(pages.size(), 3);
@@ -157,10 +156,7 @@ private slots:
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("rien.pdf"));
         Tgestimp d;
-        QImage image(10, 10, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        d.DefinirImage(image, 1.0);
-        d.show();
+        Montrer(d, QSize(10, 10), qRgb(0, 255, 0), 1.0);
         auto *imprimante = Enfant<QComboBox>(d, "imprimante");
         imprimante->setCurrentIndex(imprimante->findText(Tgestimp::EntreePDF()));
         Enfant<QLineEdit>(d, "fichierPDF")->setText(fichier);
