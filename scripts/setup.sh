@@ -7,7 +7,7 @@ PLAKO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PLAKO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core poppler-utils
   ferret-datasets marble-qt-data
   nodejs npm
   proj-data rtklib

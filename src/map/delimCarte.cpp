@@ -3,13 +3,16 @@
 #include "aproposCarte.h"
 #include "contexteCarte.h"
 #include "couchesCarte.h"
+#include "enregistrementImage.h"
 #include "imageView.h"
 #include "messages.h"
 #include "moduleAgeFonds.h"
 #include "moduleCatalogues.h"
+#include "moduleCopies.h"
 #include "moduleCoupes.h"
 #include "moduleFeuille.h"
 #include "moduleGPS.h"
+#include "moduleImpression.h"
 #include "moduleModes.h"
 #include "moduleNiveauMarin.h"
 #include "modulePolaire.h"
@@ -33,20 +36,6 @@
 #include <QVBoxLayout>
 
 namespace plako {
-
-namespace {
-
-// Filter of the background picture dialog: every picture kind, then one entry per kind.
-QString FiltreImages()
-{
-    return QStringLiteral(
-        "Tout (*.png *.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-        "Portable Network Graphics (*.png);;CompuServe GIF Image (*.gif);;"
-        "Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;"
-        "MétaFichiers améliorés (*.emf);;MetaFichiers (*.wmf)");
-}
-
-} // namespace
 
 TCarte::TCarte(QWidget *parent)
     : QMainWindow(parent)
@@ -86,6 +75,8 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleAgeFonds>();
     Brancher<ModulePopulation>();
     Brancher<ModuleNiveauMarin>();
+    Brancher<ModuleCopies>();
+    Brancher<ModuleImpression>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace plako {
@@ -31,6 +32,17 @@ double EchelleZone(int spanLat, int spanLong, double rapportVue, double echelleA
     const double parLongitude = 360.0 / (std::abs(spanLong) + 1);
     const double parLatitude = 360.0 * rapportVue / (std::abs(spanLat) + 1);
     return std::min(echelleAjustee * std::min(parLongitude, parLatitude), echelleMax);
+}
+
+std::optional<QRect> ZoneDelimitee(const EtatTraces &t)
+{
+    const int gauche = std::min(t.XAppui, t.XRelache);
+    const int haut = std::min(t.YAppui, t.YRelache);
+    const int largeur = std::abs(t.XRelache - t.XAppui);
+    const int hauteur = std::abs(t.YRelache - t.YAppui);
+    if (largeur < 15 || hauteur < 15)
+        return std::nullopt;
+    return QRect(gauche, haut, largeur, hauteur);
 }
 
 } // namespace plako

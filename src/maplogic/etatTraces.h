@@ -5,8 +5,10 @@
 #include "traces.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 namespace plako {
 
@@ -44,6 +46,10 @@ struct EtatTraces {
 // past 180 when the zone crosses it), whatever the direction of the drag (the release left of the
 // press swaps them), its latitudes south to north. Returns the zone's middle longitude, -180..180.
 int OrdonnerZone(EtatTraces &t);
+
+// The delimited zone in the view's control pixels, from the press corner to the release corner
+// (right and bottom edges excluded); none when it is less than 15 pixels wide or high.
+std::optional<QRect> ZoneDelimitee(const EtatTraces &t);
 
 // Scale that shows a zone of the given spans (degrees) as large as the view allows: the picture's
 // fitted scale times 180 / d, d chosen so the whole zone fits, never above the largest scale.

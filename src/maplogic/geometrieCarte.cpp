@@ -102,4 +102,15 @@ double EchelleDepuisZoom(int position, int diviseurZoom)
     return std::exp(static_cast<double>(position) / diviseurZoom);
 }
 
+QRect RectImageCarte(const QSize &client, QPointF origine, QSizeF tailleAffichee)
+{
+    const int gauche = static_cast<int>(std::ceil(origine.x()));
+    const int haut = static_cast<int>(std::ceil(origine.y()));
+    const int droite = static_cast<int>(std::floor(origine.x() + tailleAffichee.width()));
+    const int bas = static_cast<int>(std::floor(origine.y() + tailleAffichee.height()));
+    if (droite <= gauche || bas <= haut)
+        return QRect();
+    return QRect(gauche, haut, droite - gauche, bas - haut) & QRect(QPoint(0, 0), client);
+}
+
 } // namespace plako

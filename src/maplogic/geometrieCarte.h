@@ -59,6 +59,11 @@ QVarLengthArray<int, 3> CopiesEnLongitude(const QRect &etendue, int largeur, con
 // View control pixel to picture pixel: round((X - OX) / scale), round((Y - OY) / scale).
 QPoint VueVersImage(QPointF vue, QPointF decalageVue, double echelle);
 
+// The map picture in the view's control pixels: the pixels of the client area `client` fully
+// covered by the picture drawn with its corner at `origine` and the size `tailleAffichee`. It is the
+// whole client area when the picture overflows it both ways.
+QRect RectImageCarte(const QSize &client, QPointF origine, QSizeF tailleAffichee);
+
 // Scale range of the view for a picture of width W in a view of the given client width.
 struct PlageZoom {
     double echelleAjustee = 1.0;   // client width / W - 0.01

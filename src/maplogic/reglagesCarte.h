@@ -29,6 +29,9 @@ struct ReglagesCarte {
     int densiteLimite = 100;
     double demiLargeurCoupe = 3.0;    // degrees on each side of a section line
     bool pointsEpais = true;
+    // Which of the four backgrounds is shown: black and white or colour, precise or normal.
+    bool fondNBAffiche = false;
+    bool cartePreciseAffichee = false;
 };
 
 } // namespace plako

@@ -40,6 +40,8 @@ private slots:
     void vueVersImage();
     void plageZoom_data();
     void plageZoom();
+    void rectImageCarte_data();
+    void rectImageCarte();
 };
 
 void TestGeometrieCarte::pixelVersGeo_data()
@@ -302,6 +304,25 @@ void TestGeometrieCarte::plageZoom()
     QVERIFY(std::abs(EchelleDepuisZoom(p.minimum, 100) - ajustee) < 0.005 * ajustee);
     QVERIFY(Proche(EchelleDepuisZoom(0, 100), 1.0));
     QVERIFY(Proche(EchelleDepuisZoom(-155, 100), std::exp(-1.55)));
+}
+
+void TestGeometrieCarte::rectImageCarte_data()
+{
+    QTest::addColumn<QPointF>("origine");
+    QTest::addColumn<QSizeF>("taille");
+    QTest::addColumn<QRect>("carte");
+    // An 800 x 500 client area.
+    QTest::newRow("plus petite, centrée") << QPointF(2, 55) << QSizeF(796.4, 398.2) << QRect(2, 55, 796, 398);
+    QTest::newRow("plus grande, défilée") << QPointF(-300, -120) << QSizeF(1600, 800) << QRect(0, 0, 800, 500);
+    QTest::newRow("plus large, moins haute") << QPointF(-10, 100) << QSizeF(1000, 250.5) << QRect(0, 100, 800, 250);
+    QTest::newRow("vide") << QPointF(400, 250) << QSizeF(0.5, 0.5) << QRect();
+}
+
+void TestGeometrieCarte::rectImageCarte()
+{
+    QFETCH(QPointF, origine);
+    QFETCH(QSizeF, taille);
+    QTEST(RectImageCarte(QSize(800, 500), origine, taille), "carte");
 }
 
 QTEST_APPLESS_MAIN(TestGeometrieCarte)

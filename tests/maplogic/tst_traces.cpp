@@ -299,6 +299,29 @@ private slots:
         QCOMPARE(EchelleZone(20, 119, 0.5, 2.0, 40.0), 6.0);
         QCOMPARE(EchelleZone(1, 1, 0.5, 2.0, 40.0), 40.0);
     }
+
+    // The delimited zone in control pixels, dragged either way; less than 15 pixels is no zone.
+    void zoneDelimitee_data()
+    {
+        QTest::addColumn<QList<int>>("points");   // press x, y, release x, y
+        QTest::addColumn<QRect>("zone");
+        QTest::newRow("vers le bas à droite") << QList<int>{10, 20, 210, 120} << QRect(10, 20, 200, 100);
+        QTest::newRow("vers le haut à gauche") << QList<int>{210, 120, 10, 20} << QRect(10, 20, 200, 100);
+        QTest::newRow("15 x 15") << QList<int>{5, 5, 20, 20} << QRect(5, 5, 15, 15);
+        QTest::newRow("200 x 14") << QList<int>{0, 0, 200, 14} << QRect();
+        QTest::newRow("14 x 200") << QList<int>{30, 200, 16, 0} << QRect();
+    }
+    void zoneDelimitee()
+    {
+        QFETCH(QList<int>, points);
+        QFETCH(QRect, zone);
+        EtatTraces t;
+        t.XAppui = points[0];
+        t.YAppui = points[1];
+        t.XRelache = points[2];
+        t.YRelache = points[3];
+        QCOMPARE(ZoneDelimitee(t).value_or(QRect()), zone);
+    }
 };
 
 QTEST_MAIN(TestTraces)

@@ -1,0 +1,153 @@
+// Picture files: the format each name gets, what the file holds, GIF colours kept exactly or
+// reduced from the picture's own colours, and failures that leave an existing file whole.
+#include "enregistrementImage.h"
+#include "reductionCouleurs.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+using namespace plako;
+
+namespace {
+
+QImage Motif(int couleurs)
+{
+    // `couleurs` colours spread over the three channels, in a pattern of stripes and blocks.
+    QImage image(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int k = (x * 7 + y * 13 + (x / 5) * (y / 3)) % couleurs;
+            image.setPixel(x, y, qRgb((k * 37) % 256, (k * 91 + 17) % 256, (k * 53 + 5) % 256 ^ (k & 1)));
+        }
+    return image;
+}
+
+int NombreCouleurs(const QImage &image)
+{
+    std::set<QRgb> c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            c.insert(image.pixel(x, y));
+    return static_cast<int>(c.size());
+}
+
+QByteArray Debut(const QString &fichier)
+{
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.read(4) : QByteArray();
+}
+
+} // namespace
+
+class TestEnregistrementImage : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("debut");   // first bytes of the file written
+        QTest::newRow("gif") << "carte.gif" << QByteArray("gif") << QByteArray("GIF8");
+        QTest::newRow("GIF") << "CARTE.GIF" << QByteArray("gif") << QByteArray("GIF8");
+        QTest::newRow("jpg") << "carte.jpg" << QByteArray("jpeg") << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("jpeg") << "carte.jpeg" << QByteArray("jpeg") << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("JPEG") << "carte.JPEG" << QByteArray("jpeg") << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("png") << "carte.png" << QByteArray("png") << QByteArray("\x89PNG");
+        QTest::newRow("bmp") << "carte.bmp" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("emf") << "carte.emf" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("wmf") << "carte.wmf" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("sans extension") << "carte" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("inconnue") << "carte.xyz" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("ppm, écrit par Qt") << "carte.ppm" << QByteArray("ppm") << QByteArray("P6");
+    }
+    void format()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, debut);
+        QCOMPARE(FormatEnregistrement(nom), format);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(nom);
+        const QImage image = Motif(40);
+        QString erreur;
+        QVERIFY2(EnregistrerImage(image, fichier, &erreur), qPrintable(erreur));
+        QVERIFY(Debut(fichier).startsWith(debut));
+        QImageReader lecteur(fichier);
+        lecteur.setDecideFormatFromContent(true);
+        QCOMPARE(lecteur.read().size(), image.size());
+    }
+
+    // 256 colours or fewer: the GIF holds the picture exactly.
+    void gifExact_data()
+    {
+        QTest::addColumn<int>("couleurs");
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+        QTest::newRow("40") << 40;
+        QTest::newRow("256") << 256;
+    }
+    void gifExact()
+    {
+        QFETCH(int, couleurs);
+        const QImage image = Motif(couleurs);
+        QCOMPARE(NombreCouleurs(image), couleurs);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("motif.gif"));
+        QVERIFY(EnregistrerImage(image, fichier));
+        const QImage relue = QImage(fichier).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(relue, image);
+    }
+
+    // More colours: a palette made from the picture's own colours, close to every pixel.
+    void gifReduit()
+    {
+        // 64 greens x 32 reds, no blue at all: 2048 colours.
+        QImage image(256, 128, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((y / 4) * 8, (x / 4) * 4, 0));
+        const ImageIndexee indexee = IndexerImage(image);
+        QVERIFY(!indexee.exacte);
+        QCOMPARE(int(indexee.palette.size()), 256);
+        for (const QRgb c : indexee.palette)
+            QCOMPARE(qBlue(c), 0);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("reduit.gif"));
+        QVERIFY(EnregistrerImage(image, fichier));
+        const QImage relue = QImage(fichier).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(relue.size(), image.size());
+        // 2048 colours on a 32 x 64 lattice, 256 boxes of 8 colours: no pixel is far off.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb a = image.pixel(x, y), b = relue.pixel(x, y);
+                QVERIFY(std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 && qBlue(b) == 0);
+            }
+    }
+
+    void echecs()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("garde.gif"));
+        QVERIFY(EnregistrerImage(Motif(3), fichier));
+        const QByteArray avant = [&] { QFile f(fichier); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        QString erreur;
+        // GIF sides are 16-bit: a failed write leaves the file as it was.
+        QVERIFY(!EnregistrerImage(QImage(65536, 1, QImage::Format_RGB32), fichier, &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), avant);
+        erreur.clear();
+        QVERIFY(!EnregistrerImage(Motif(3), dossier.filePath(QStringLiteral("absent/carte.png")), &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY(!EnregistrerImage(QImage(), dossier.filePath(QStringLiteral("vide.gif")), &erreur));
+    }
+};
+
+QTEST_MAIN(TestEnregistrementImage)
+#include "tst_enregistrementImage.moc"
