@@ -33,7 +33,7 @@ namespace {
 constexpr int BordImage = 19;
 
 struct DescriptionOutil {
-    OutilCoupe outil;
+    int outil;
     const char *nom;
     const char *bulle;
     const char *texte;

@@ -4,6 +4,7 @@
 // objects are kept in km so that they follow the section's scale, crust colourings, undo, and the
 // commands of its menus and of each frame's pop-up menu.
 #include "etatCoupes.h"
+#include "outilsDessin.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -30,15 +31,10 @@ namespace plako {
 
 class ImageView;
 
-// Tools, by the Tag of their buttons.
+// The section window's own tools, beside the drawing tools.
 enum OutilCoupe : int {
-    OutilCrayon = 0,
-    OutilTrait = 1,
-    OutilForme = 2,
-    OutilTexte = 4,
     OutilMesure = 5,
     OutilCroute = 6,
-    OutilPipette = 7,
 };
 
 class TCoupe : public QMainWindow {
@@ -53,6 +49,12 @@ public:
     // Lays out and draws every shown frame.
     void RedessinerCoupes();
     int Outil() const { return m_outil; }
+
+signals:
+    // "Copier vers la feuille de dessin": the pressed frame's document, at the frame's size.
+    void versFeuille(const plako::TBitmapSIG &document, int largeur, int hauteur);
+
+public:
 
     ImageView *Profil;
     QLabel *PanXP;
@@ -96,6 +98,9 @@ private:
     void InverserClick();
     void CopierCoupeClick();
     void CopierClick();
+    void CopierVersFeuilleClick();
+    void EnregistrerClick();
+    void ImprimerClick();
     QImage ImageEntiere() const;
 
     EtatCoupes m_etat;
@@ -137,7 +142,6 @@ private:
     QAction *m_juxtaposer = nullptr;
     std::array<QAction *, 3> m_cadresJuxtaposes{};
     QAction *m_reliefAuDessus = nullptr;
-    QAction *m_copierVersFeuille = nullptr;
     QAction *m_choix = nullptr;
 };
 

@@ -3,10 +3,13 @@
 
 #include "imageView.h"
 #include "outilsCoupe.h"
+#include "gestimpr.h"
+#include "sauvegardeImage.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,10 +32,10 @@ void TCoupe::CreerMenus()
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QAction *enregistrer = fichier->addAction(QStringLiteral("&Enregistrer l'image sous"));
     enregistrer->setObjectName(QStringLiteral("Enregistrerlimagesous1"));
-    enregistrer->setEnabled(false);
+    connect(enregistrer, &QAction::triggered, this, &TCoupe::EnregistrerClick);
     QAction *imprimer = fichier->addAction(QStringLiteral("&Imprimer"));
     imprimer->setObjectName(QStringLiteral("Imprimer1"));
-    imprimer->setEnabled(false);
+    connect(imprimer, &QAction::triggered, this, &TCoupe::ImprimerClick);
     QAction *fermer = fichier->addAction(QStringLiteral("&Fermer"));
     fermer->setObjectName(QStringLiteral("Fermer1"));
     connect(fermer, &QAction::triggered, this, &QWidget::hide);
@@ -124,9 +127,9 @@ void TCoupe::CreerMenus()
     QAction *copierCoupe = m_popup->addAction(QStringLiteral("&Copier la coupe"));
     copierCoupe->setObjectName(QStringLiteral("Copierlacoupe1"));
     connect(copierCoupe, &QAction::triggered, this, &TCoupe::CopierCoupeClick);
-    m_copierVersFeuille = m_popup->addAction(QStringLiteral("Copier &vers la feuille de dessin"));
-    m_copierVersFeuille->setObjectName(QStringLiteral("Copierverslafeuilledessin1"));
-    m_copierVersFeuille->setEnabled(false);   // comes with the drawing sheet
+    QAction *copierVersFeuille = m_popup->addAction(QStringLiteral("Copier &vers la feuille de dessin"));
+    copierVersFeuille->setObjectName(QStringLiteral("Copierverslafeuilledessin1"));
+    connect(copierVersFeuille, &QAction::triggered, this, &TCoupe::CopierVersFeuilleClick);
     QAction *supprimer = m_popup->addAction(QStringLiteral("Supprimer la coupe"));
     supprimer->setObjectName(QStringLiteral("Supprimerlacoupe1"));
     connect(supprimer, &QAction::triggered, this, &TCoupe::SupprimerDocumentClick);
@@ -261,6 +264,27 @@ void TCoupe::CopierCoupeClick()
 void TCoupe::CopierClick()
 {
     QApplication::clipboard()->setImage(ImageEntiere());
+}
+
+void TCoupe::CopierVersFeuilleClick()
+{
+    const std::size_t cadre = std::size_t(m_cadreActif);
+    if (cadre < m_rects.size())
+        emit versFeuille(DocumentCadre(m_cadreActif), m_rects[cadre].width(), m_rects[cadre].height());
+}
+
+void TCoupe::EnregistrerClick()
+{
+    const QString fichier = NomFichierImage(this, QDir::currentPath(), QStringLiteral("png"));
+    if (!fichier.isEmpty())
+        EnregistrerImageSignalee(this, ImageEntiere(), fichier);
+}
+
+void TCoupe::ImprimerClick()
+{
+    const QImage image = ImageEntiere();
+    if (!image.isNull())
+        ImprimerImage(this, image, double(image.height()) / image.width());
 }
 
 } // namespace plako

@@ -5,13 +5,18 @@
 #include "arrondi.h"
 #include "couleurs.h"
 #include "document.h"
+#include "gestimpr.h"
 #include "iconesOutils.h"
 #include "imageView.h"
 #include "primitives.h"
 #include "remplissage.h"
+#include "sauvegardeImage.h"
 #include "texteBalise.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,19 +122,27 @@ TFeuilleDessin::~TFeuilleDessin() = default;
 void TFeuilleDessin::ConstruireMenus()
 {
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    m_enregistrer = fichier->addAction(QStringLiteral("&Enregistrer comme fichier d'image..."));
-    m_enregistrer->setObjectName(QStringLiteral("Enregistrer1"));
-    m_enregistrer->setEnabled(false);
-    m_imprimer = fichier->addAction(QStringLiteral("&Imprimer"));
-    m_imprimer->setObjectName(QStringLiteral("Imprimer1"));
-    m_imprimer->setEnabled(false);
+    QAction *enregistrer = fichier->addAction(QStringLiteral("&Enregistrer comme fichier d'image..."));
+    enregistrer->setObjectName(QStringLiteral("Enregistrer1"));
+    connect(enregistrer, &QAction::triggered, this, [this] {
+        const QString nom = NomFichierImage(this, QDir::currentPath(), QStringLiteral("png"));
+        if (!nom.isEmpty())
+            EnregistrerImageSignalee(this, ImageFeuille(), nom);
+    });
+    QAction *imprimer = fichier->addAction(QStringLiteral("&Imprimer"));
+    imprimer->setObjectName(QStringLiteral("Imprimer1"));
+    connect(imprimer, &QAction::triggered, this, [this] {
+        const QImage page = ImageFeuille();
+        if (!page.isNull())
+            ImprimerImage(this, page, double(page.height()) / page.width());
+    });
     QAction *fermer = fichier->addAction(QStringLiteral("&Fermer"));
     fermer->setObjectName(QStringLiteral("Fermer1"));
     connect(fermer, &QAction::triggered, this, &QWidget::hide);
 
-    m_copier = menuBar()->addAction(QStringLiteral("&Copier"));
-    m_copier->setObjectName(QStringLiteral("Copier1"));
-    m_copier->setEnabled(false);
+    QAction *copier = menuBar()->addAction(QStringLiteral("&Copier"));
+    copier->setObjectName(QStringLiteral("Copier1"));
+    connect(copier, &QAction::triggered, this, [this] { QApplication::clipboard()->setImage(ImageFeuille()); });
 
     QMenu *disposition = menuBar()->addMenu(QStringLiteral("&Disposition"));
     m_portrait = disposition->addAction(QStringLiteral("Portrait"));

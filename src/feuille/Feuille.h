@@ -8,6 +8,7 @@
 // objects, for each document its layer and its handle frame, and the text being placed.
 #include "dessinsFeuille.h"
 #include "dessins.h"
+#include "outilsDessin.h"
 #include "poignees.h"
 
 #include <QImage>
@@ -33,13 +34,9 @@ class TBitmapSIG;
 class TContLegEch;
 class TSaisieTexte;
 
+// The sheet's own tool, beside the drawing tools.
 enum OutilFeuille : int {
-    OutilCrayon = 0,
-    OutilTrait = 1,
-    OutilForme = 2,
-    OutilTexte = 4,
     OutilDeplacement = 6,
-    OutilPipette = 7,
 };
 
 class TFeuilleDessin : public QMainWindow {
@@ -58,10 +55,6 @@ public:
 
     // The page as printed or saved: the white page, the drawing objects and the documents.
     QImage ImageFeuille() const;
-    // Commands wired by the output units; present and disabled until then.
-    QAction *Enregistrer() const { return m_enregistrer; }
-    QAction *Imprimer() const { return m_imprimer; }
-    QAction *Copier() const { return m_copier; }
 
     // What the sheet shows and holds.
     ImageView *SupportGlobal() const { return m_vue; }
@@ -165,9 +158,6 @@ private:
     TSaisieTexte *m_saisie = nullptr;
     TContLegEch *m_contLegEch = nullptr;
 
-    QAction *m_enregistrer = nullptr;
-    QAction *m_imprimer = nullptr;
-    QAction *m_copier = nullptr;
     QAction *m_portrait = nullptr;
     QAction *m_paysage = nullptr;
     QMenu *m_menuEffacer = nullptr;

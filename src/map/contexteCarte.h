@@ -32,6 +32,7 @@ class QWidget;
 namespace plako {
 
 class Bitmap32;
+class TBitmapSIG;
 class ImageView;
 
 // A mouse event on the map.
@@ -121,6 +122,9 @@ signals:
     void decalageChange();   // the shift changed: what the view shows has rolled
     void fondChange();       // a new background: the layers are refitted, each feature redraws
     void echelleChange();    // the view was refitted or zoomed
+    // A section window hands one of its documents to the drawing sheet, to be shown at
+    // largeur x hauteur.
+    void documentVersFeuille(const plako::TBitmapSIG &document, int largeur, int hauteur);
 
 private:
     QLayout *m_zones[int(ZonePanneau::Nombre)] = {};

@@ -45,8 +45,10 @@ ModuleCoupes::~ModuleCoupes() = default;
 
 TCoupe *ModuleCoupes::FenetreCoupe()
 {
-    if (!m_fenetre)
+    if (!m_fenetre) {
         m_fenetre = std::make_unique<TCoupe>(m_contexte.fenetre);
+        connect(m_fenetre.get(), &TCoupe::versFeuille, &m_contexte, &ContexteCarte::documentVersFeuille);
+    }
     return m_fenetre.get();
 }
 

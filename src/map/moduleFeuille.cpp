@@ -16,6 +16,7 @@ ModuleFeuille::ModuleFeuille(ContexteCarte &contexte)
     montrer->setObjectName(QStringLiteral("FentredeDessin1"));
     connect(montrer, &QAction::triggered, this, &ModuleFeuille::FentredeDessin1Click);
     connect(&contexte.modele, &ModeleCarte::imageVersFeuille, this, &ModuleFeuille::RecevoirImage);
+    connect(&contexte, &ContexteCarte::documentVersFeuille, this, &ModuleFeuille::RecevoirDocument);
 }
 
 TFeuilleDessin *ModuleFeuille::Feuille()
@@ -37,6 +38,12 @@ void ModuleFeuille::FentredeDessin1Click()
 void ModuleFeuille::RecevoirImage(const QImage &image)
 {
     Feuille()->RecevoirImage(image);
+    m_feuille->Activer();
+}
+
+void ModuleFeuille::RecevoirDocument(const TBitmapSIG &document, int largeur, int hauteur)
+{
+    Feuille()->RecevoirDocument(document, largeur, hauteur);
     m_feuille->Activer();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Feature of the map: the drawing sheet. It is made at the first copy of the map sent to it and
-// lives as long as the map; "Fenêtre  de Dessin" shows it again once it exists.
+// Feature of the map: the drawing sheet. It is made at the first copy of the map or of a section
+// document sent to it and lives as long as the map; "Fenêtre  de Dessin" shows it again once it
+// exists.
 #include <QObject>
 
 class QImage;
@@ -8,6 +9,7 @@ class QImage;
 namespace plako {
 
 class ContexteCarte;
+class TBitmapSIG;
 class TFeuilleDessin;
 
 class ModuleFeuille : public QObject {
@@ -24,6 +26,7 @@ public slots:
 
 private:
     void RecevoirImage(const QImage &image);
+    void RecevoirDocument(const TBitmapSIG &document, int largeur, int hauteur);
 
     ContexteCarte &m_contexte;
     TFeuilleDessin *m_feuille = nullptr;

@@ -3,10 +3,12 @@
 // commands on the section (readout, drawing in km, undo, mirroring, deletion).
 #include "DNom.h"
 #include "Fcoupe.h"
+#include "Feuille.h"
 #include "delimCarte.h"
 #include "fixtureCarte.h"
 #include "imageView.h"
 #include "moduleCoupes.h"
+#include "moduleFeuille.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,6 +204,25 @@ private slots:
         QVERIFY(!etat.Superposition());
         QVERIFY(fenetre->ScrolC2->isHidden());
         QCOMPARE(etat.NbCadres, 2);
+    }
+
+    // "Copier vers la feuille de dessin" hands the frame's section to the sheet, which the map
+    // makes and shows, at the frame's size.
+    void copieVersLaFeuille()
+    {
+        TCoupe *fenetre = PremiereCoupe();
+        ModuleFeuille *feuilles = m_carte->Fonction<ModuleFeuille>();
+        QVERIFY(!feuilles->FeuilleCreee());
+        const Bitmap32 &cadre = fenetre->Profil->Layer(0).bitmap;
+        fenetre->findChild<QAction *>(QStringLiteral("Copierverslafeuilledessin1"))->trigger();
+        QVERIFY(feuilles->FeuilleCreee());
+        TFeuilleDessin *feuille = feuilles->Feuille();
+        QVERIFY(feuille->isVisible());
+        QCOMPARE(feuille->NombreDocuments(), 1);
+        QCOMPARE(feuille->Document(0).Titre, QStringLiteral("Essai"));
+        QCOMPARE(feuille->Document(0).Genre, 1);
+        QCOMPARE(feuille->Document(0).PointsProfil, fenetre->Etat().DocumentsCoupe[4]->PointsProfil);
+        QCOMPARE(feuille->TailleCalqueDocument(0), QSize(cadre.Largeur(), cadre.Hauteur()));
     }
 
     void inverserDeuxFoisPuisSupprimer()
