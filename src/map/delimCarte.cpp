@@ -8,6 +8,7 @@
 #include "moduleCatalogues.h"
 #include "moduleGPS.h"
 #include "moduleModes.h"
+#include "modulePlaques.h"
 #include "moduleReperes.h"
 #include "moduleTraces.h"
 
@@ -74,6 +75,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleTraces>();
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
+    Brancher<ModulePlaques>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));

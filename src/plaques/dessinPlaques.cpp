@@ -53,7 +53,7 @@ TColor32 CouleurLimite(TypeLimite type)
 
 int EpaisseurLimites(int largeurImage)
 {
-    return std::max(1, ArrondiInt(largeurImage / 1800.0));
+    return std::max(1, ArrondiInt(largeurImage / 1200.0));
 }
 
 SegmentPixels PixelsDuPas(const PasLimite &pas, const GeometrieCarte &geometrie)

@@ -16,7 +16,7 @@ class GeometrieCarte;
 
 TColor32 CouleurLimite(TypeLimite type);
 
-// Line width in pixels for a picture of this width: 2 pixels on a 3600-pixel planisphere,
+// Line width in pixels for a picture of this width: 3 pixels on a 3600-pixel planisphere,
 // proportional beyond, 1 at least.
 int EpaisseurLimites(int largeurImage);
 
