@@ -5,7 +5,7 @@
 #include "plateboundaries.h"
 
 #include <QBuffer>
-#include <QTest>
+#include <QDebug>
 
 inline plako::ModelePlaques ModeleReel()
 {
