@@ -9,6 +9,7 @@
 #include "moduleGPS.h"
 #include "moduleModes.h"
 #include "modulePlaques.h"
+#include "modulePolaire.h"
 #include "moduleReperes.h"
 #include "moduleTraces.h"
 
@@ -76,6 +77,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleGPS>();
     Brancher<ModuleCatalogues>();
     Brancher<ModulePlaques>();
+    Brancher<ModulePolaire>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));

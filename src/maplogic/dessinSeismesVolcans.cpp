@@ -91,8 +91,8 @@ TColor32 CouleurVolcan(int typeVolcan, const ReglagesCarte &r)
     }
 }
 
-void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
-                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes, const ProjectionPoint &projeter,
+                     const ReglagesCarte &reglages)
 {
     couche.Effacer(NoirTransparent);
     const Traceur traceur(couche);
@@ -107,20 +107,20 @@ void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
             couleur = CouleurProfondeur(reglages.couleurBaseSeismes, s.Profondeur, reglages.profLimite);
             derniereProfondeur = s.Profondeur;
         }
-        const QPoint p = geometrie.GeoVersPixel(s.Latitude, s.Longitude);
+        const QPoint p = projeter(s.Latitude, s.Longitude);
         traceur.Point(p.x(), p.y(), reglages.pointsEpais, couleur);
     }
 }
 
-void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans,
-                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans, const ProjectionPoint &projeter,
+                     const ReglagesCarte &reglages)
 {
     couche.Effacer(NoirTransparent);
     const Traceur traceur(couche);
     for (const TVolcan &v : volcans) {
         if (!PositionDessinable(v.Latitude, v.Longitude))
             continue;
-        const QPoint p = geometrie.GeoVersPixel(v.Latitude, v.Longitude);
+        const QPoint p = projeter(v.Latitude, v.Longitude);
         traceur.Point(p.x(), p.y(), reglages.pointsEpais, CouleurVolcan(v.TypeVolcan, reglages));
     }
 }

@@ -6,6 +6,9 @@
 #include "geometrieCarte.h"
 #include "reglagesCarte.h"
 
+#include <QPoint>
+
+#include <functional>
 #include <vector>
 
 namespace plako {
@@ -20,14 +23,29 @@ TColor32 CouleurProfondeur(TColor32 couleur, double profondeur, double profLimit
 int GroupeVolcan(int typeVolcan);
 TColor32 CouleurVolcan(int typeVolcan, const ReglagesCarte &reglages);
 
+// The pixel of a geographic position (degrees) in the picture of a layer.
+using ProjectionPoint = std::function<QPoint(double latitude, double longitude)>;
+
 // Clear the layer to 0 (fully transparent) and draw, in catalogue order, every earthquake of
-// magnitude magnitudeMini or more at its picture point (3 x 3 when pointsEpais). Events whose
+// magnitude magnitudeMini or more at its projected point (3 x 3 when pointsEpais). Events whose
 // position is not a finite number are not drawn.
-void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
-                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages);
+void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes, const ProjectionPoint &projeter,
+                     const ReglagesCarte &reglages);
+inline void DessinerSeismes(Bitmap32 &couche, const std::vector<TSeisme> &seismes,
+                            const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+{
+    DessinerSeismes(couche, seismes, [&geometrie](double la, double lo) { return geometrie.GeoVersPixel(la, lo); },
+                    reglages);
+}
 
 // Clear the layer to 0 and draw every volcano in the colour of its type group.
-void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans,
-                     const GeometrieCarte &geometrie, const ReglagesCarte &reglages);
+void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans, const ProjectionPoint &projeter,
+                     const ReglagesCarte &reglages);
+inline void DessinerVolcans(Bitmap32 &couche, const std::vector<TVolcan> &volcans,
+                            const GeometrieCarte &geometrie, const ReglagesCarte &reglages)
+{
+    DessinerVolcans(couche, volcans, [&geometrie](double la, double lo) { return geometrie.GeoVersPixel(la, lo); },
+                    reglages);
+}
 
 } // namespace plako

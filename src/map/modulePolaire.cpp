@@ -1,0 +1,125 @@
+#include "modulePolaire.h"
+
+#include "ChxPole.h"
+#include "contexteCarte.h"
+#include "couchesPolaires.h"
+#include "FenPatience.h"
+#include "messages.h"
+#include "Mercatobl.h"
+#include "messagesDonnees.h"
+#include "Vue_Polaire.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace plako {
+
+ModulePolaire::ModulePolaire(ContexteCarte &contexte)
+    : QObject(&contexte)
+    , m_contexte(contexte)
+{
+    setObjectName(QStringLiteral("ModulePolaire"));
+    QAction *vue = contexte.affichage->addAction(QStringLiteral("Vue polaire"));
+    vue->setObjectName(QStringLiteral("Vue1"));
+    connect(vue, &QAction::triggered, this, &ModulePolaire::Vue1Click);
+}
+
+bool ModulePolaire::ChargerPlanisphere(Bitmap32 &image)
+{
+    // The colour planisphere as the file holds it: the shift of the map is no concern of the
+    // polar view.
+    if (image.Charger(m_contexte.parametres.fichierFondCouleur))
+        return true;
+    MessageErreur(m_vuePolaire, QStringLiteral("Il manque l'image de la carte de fond"));
+    return false;
+}
+
+TVuePolaire *ModulePolaire::VuePolaire()
+{
+    if (!m_vuePolaire) {
+        m_vuePolaire = new TVuePolaire([this](Bitmap32 &image) { return ChargerPlanisphere(image); },
+                                       m_contexte.separateurs, m_contexte.fenetre);
+        m_vuePolaire->setWindowFlag(Qt::Window);
+        m_vuePolaire->setAttribute(Qt::WA_QuitOnClose, false);
+        AjouterCouches();
+    }
+    return m_vuePolaire;
+}
+
+TChoixPole *ModulePolaire::ChoixPole()
+{
+    if (!m_choixPole)
+        m_choixPole = new TChoixPole(m_contexte.fenetre);
+    return m_choixPole;
+}
+
+void ModulePolaire::AjouterCouches()
+{
+    ContexteCarte &c = m_contexte;
+    ModeleCarte &m = c.modele;
+    const auto signaler = [](const ResultatFichier &r) {
+        if (!r)
+            ErreurApplication(r.erreur);
+        return bool(r);
+    };
+    m_vuePolaire->AjouterCouche(
+        {QStringLiteral("Séismes"), QStringLiteral("SeismesPolaires"),
+         [&c, &m, signaler] {
+             return m.seismes.SeismesCharges
+                 || signaler(m.seismes.ChargerFichierSeismes(c.parametres.fichierSeismes, c.separateurs));
+         },
+         [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
+             DessinerSeismesPolaires(couche, m.seismes.Seismes, p, c.reglages);
+         }});
+    m_vuePolaire->AjouterCouche(
+        {QStringLiteral("Volcans"), QStringLiteral("VolcansPolaires"),
+         [&c, &m, signaler] {
+             return m.volcans.VolcansCharges
+                 || signaler(m.volcans.ChargerFichierVolcans(c.parametres.fichierVolcans, c.separateurs));
+         },
+         [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
+             DessinerVolcansPolaires(couche, m.volcans.Volcans, p, c.reglages);
+         }});
+    m_vuePolaire->AjouterCouche(
+        {QStringLiteral("Vecteurs GPS"), QStringLiteral("VecteursGPSPolaires"),
+         [this, &c, &m] {
+             if (m.stations.StationsChargees || m.stations.ChargerFichierGPS(c.parametres.fichierGPS, c.separateurs))
+                 return true;
+             MessageErreur(m_vuePolaire, TexteFichierNonTrouve(QFileInfo(c.parametres.fichierGPS).absoluteFilePath()));
+             return false;
+         },
+         [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
+             DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages, FlechesPolaires{});
+         }});
+}
+
+void ModulePolaire::Vue1Click()
+{
+    TVuePolaire *vue = VuePolaire();
+    if (!vue->VueCalculee()) {
+        TChoixPole *choix = ChoixPole();
+        choix->DefinirPole(vue->LatCentre()->value(), vue->LongCentre()->value());
+        if (choix->exec() != QDialog::Accepted)
+            return;
+        if (!m_patience)
+            m_patience = new TPatience(m_contexte.fenetre);
+        m_patience->Montrer();
+        vue->DefinirPole(choix->LatPole(), choix->LongPole());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool calculee = vue->CalculerVuePolaire();
+        QApplication::restoreOverrideCursor();
+        m_patience->hide();
+        if (!calculee)
+            return;
+        MontrerAgrandie(vue);
+        vue->AjusterALaVue();
+    }
+    MontrerAgrandie(vue);
+    vue->raise();
+    vue->activateWindow();
+}
+
+} // namespace plako
