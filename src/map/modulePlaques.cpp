@@ -29,6 +29,22 @@ QString Trait(TypeLimite type, const QString &texte)
 
 } // namespace
 
+QString ChargerPlaques(ContexteCarte &contexte)
+{
+    ModeleCarte &m = contexte.modele;
+    if (m.plaquesChargees)
+        return {};
+    const QString chemin = contexte.parametres.repertoireProgramme + QStringLiteral("plaques.txt");
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return TexteFichierNonTrouve(chemin);
+    QString erreur;
+    if (!LirePlaques(fichier, m.plaques, erreur))
+        return QStringLiteral("Le fichier %1 n'est pas lisible : %2").arg(chemin, erreur);
+    m.plaquesChargees = true;
+    return {};
+}
+
 ModulePlaques::ModulePlaques(ContexteCarte &contexte)
     : QObject(&contexte)
     , m_contexte(contexte)
@@ -58,32 +74,16 @@ ModulePlaques::ModulePlaques(ContexteCarte &contexte)
     });
 }
 
-bool ModulePlaques::ChargerModele()
-{
-    if (m_charge)
-        return true;
-    const QString chemin = m_contexte.parametres.repertoireProgramme + QStringLiteral("plaques.txt");
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        ErreurApplication(TexteFichierNonTrouve(chemin));
-        return false;
-    }
-    QString erreur;
-    if (!LirePlaques(fichier, m_modele, erreur)) {
-        ErreurApplication(QStringLiteral("Le fichier %1 n'est pas lisible : %2").arg(chemin, erreur));
-        return false;
-    }
-    m_charge = true;
-    return true;
-}
-
 void ModulePlaques::Limitesdesplaques1Click()
 {
     const bool coche = m_limites1->isChecked();   // the item has toggled itself
     BitmapLayer &couche = m_contexte.vue->Layer(CouchePlaques);
-    if (coche && !ChargerModele()) {
-        m_limites1->setChecked(false);
-        return;
+    if (coche) {
+        if (const QString erreur = ChargerPlaques(m_contexte); !erreur.isEmpty()) {
+            ErreurApplication(erreur);
+            m_limites1->setChecked(false);
+            return;
+        }
     }
     m_legende->setVisible(coche);
     m_limite->clear();
@@ -98,7 +98,7 @@ void ModulePlaques::Dessiner()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_contexte.PreparerCouche(CouchePlaques);
-    DessinerLimites(m_contexte.vue->Layer(CouchePlaques).bitmap, m_modele, m_contexte.GeometrieCouches());
+    DessinerLimites(m_contexte.vue->Layer(CouchePlaques).bitmap, m_contexte.modele.plaques, m_contexte.GeometrieCouches());
     QApplication::restoreOverrideCursor();
     m_contexte.vue->LayerChanged(CouchePlaques);
 }
@@ -112,15 +112,16 @@ void ModulePlaques::Lecture(const SourisCarte &souris)
     const int largeur = g.Largeur();
     const int x = largeur > 0 ? ((souris.image.x() - g.RoulementPourDecalage()) % largeur + largeur) % largeur : 0;
     const double echelle = m_contexte.vue->Scale();
-    const std::optional<int> pas = PasProche(m_modele, m_contexte.GeometrieCouches(), QPointF(x, souris.image.y()),
-                                             RayonLecture / (echelle > 0 ? echelle : 1.0));
+    const ModelePlaques &modele = m_contexte.modele.plaques;
+    const std::optional<int> pas =
+        PasProche(modele, m_contexte.GeometrieCouches(), QPointF(x, souris.image.y()), RayonLecture / (echelle > 0 ? echelle : 1.0));
     if (!pas) {
         m_limite->clear();
         return;
     }
-    const PasLimite &p = m_modele.pas[size_t(*pas)];
+    const PasLimite &p = modele.pas[size_t(*pas)];
     m_limite->setText(QStringLiteral("%1 / %2 : %3, %4 mm/an (PB2002)")
-                          .arg(m_modele.plaques[size_t(p.gauche)].nom, m_modele.plaques[size_t(p.droite)].nom,
+                          .arg(modele.plaques[size_t(p.gauche)].nom, modele.plaques[size_t(p.droite)].nom,
                                NomTypeLimite(p.type), QLocale::system().toString(p.vitesse, 'f', 1)));
 }
 

@@ -2,9 +2,8 @@
 // Feature of the map: the plate boundaries of the data set's model ("Affichage › Limites des
 // plaques") on their layer, their legend in the bottom panel, and under the cursor the boundary
 // nearby with its two plates, its kind and the plates' relative speed.
-#include "modelePlaques.h"
-
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QLabel;
@@ -14,15 +13,14 @@ namespace plako {
 class ContexteCarte;
 struct SourisCarte;
 
+// The plate model of the data folder (plaques.txt) into the map's model, read the first time it is
+// asked for; the message to show when it cannot be read, empty once it is there.
+QString ChargerPlaques(ContexteCarte &contexte);
+
 class ModulePlaques : public QObject {
     Q_OBJECT
 public:
     explicit ModulePlaques(ContexteCarte &contexte);
-
-    // The model, read from the data folder the first time the boundaries are shown; false after
-    // a message when the file is missing or damaged.
-    bool ChargerModele();
-    const ModelePlaques &Modele() const { return m_modele; }
 
 public slots:
     void Limitesdesplaques1Click();
@@ -32,8 +30,6 @@ private:
     void Lecture(const SourisCarte &souris);
 
     ContexteCarte &m_contexte;
-    ModelePlaques m_modele;
-    bool m_charge = false;
     QAction *m_limites1 = nullptr;
     QLabel *m_limite = nullptr;    // the boundary under the cursor
     QLabel *m_legende = nullptr;

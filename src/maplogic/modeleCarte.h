@@ -1,9 +1,10 @@
 #pragma once
 // What the map's features share: the catalogues, the landmark sets, the kept traces with the
 // state of the mouse work (mode, zone, section line, route), and whether the GPS points are
-// shown. Features read and change it in place and tell the others through its signals.
+// shown, and the plate model. Features read and change it in place and tell the others through its signals.
 #include "catalogues.h"
 #include "etatTraces.h"
+#include "modelePlaques.h"
 #include "reperes.h"
 
 #include <QObject>
@@ -21,6 +22,8 @@ public:
     EnsemblesReperes reperes;
     EtatTraces traces;
     bool pointsGPSAffiches = false;
+    ModelePlaques plaques;
+    bool plaquesChargees = false;
 
 signals:
     // The landmark sets or the kept arcs changed: the trace layer is redrawn.

@@ -67,46 +67,54 @@ SegmentPixels PixelsDuPas(const PasLimite &pas, const GeometrieCarte &geometrie)
     return {{pas.lon1 / 360 * w + w / 2, h / 2 - pas.lat1 / 180 * h}, {lon2 / 360 * w + w / 2, h / 2 - pas.lat2 / 180 * h}};
 }
 
+TraceurLimites::TraceurLimites(Bitmap32 &couche, int epaisseur)
+    : m_couche(couche)
+    , m_epaisseur(epaisseur)
+    , m_hauteurDent(2.0 * epaisseur + 2)
+    , m_ecartDents(4.0 * m_hauteurDent)
+    , m_depuisDent(m_ecartDents / 2)
+{
+}
+
+void TraceurLimites::Pas(const PasLimite &pas, QPointF debut, QPointF fin, const QVarLengthArray<int, 3> &decalages)
+{
+    const QPointF v = fin - debut;
+    const double longueur = std::hypot(v.x(), v.y());
+    const QPointF d = longueur > 0 ? v / longueur : QPointF(1, 0);
+    // Left of the direction of travel, north up and y down.
+    const QPointF gauche(d.y(), -d.x());
+    m_dents.clear();
+    if (pas.type == TypeLimite::Subduction) {
+        const QPointF saut = debut - m_finPrecedente;
+        if (std::fabs(saut.x()) + std::fabs(saut.y()) > 1.0)
+            m_depuisDent = m_ecartDents / 2;
+        double t = m_ecartDents - m_depuisDent;
+        for (; t <= longueur; t += m_ecartDents)
+            m_dents.push_back(debut + d * t);
+        m_depuisDent = longueur - (t - m_ecartDents);
+        m_finPrecedente = fin;
+    }
+    const TColor32 c = CouleurLimite(pas.type);
+    const QPointF cote = pas.chevauchanteAGauche ? gauche : -gauche;
+    for (int dx : decalages) {
+        const QPointF decalage(dx, 0);
+        TraitEpais(m_couche, debut + decalage, fin + decalage, m_epaisseur, c);
+        for (const QPointF &pied : m_dents)
+            Dent(m_couche, pied + decalage, d, cote, m_hauteurDent, c);
+    }
+}
+
 void DessinerLimites(Bitmap32 &couche, const ModelePlaques &modele, const GeometrieCarte &geometrie)
 {
     couche.Effacer(NoirTransparent);
-    if (couche.Vide())
+    if (couche.Vide() || geometrie.Largeur() <= 0)
         return;
-    const int w = EpaisseurLimites(geometrie.Largeur());
-    const double hauteurDent = 2.0 * w + 2, ecartDents = 4.0 * hauteurDent;
-    // Teeth are spaced along a whole trench: the distance since the last one carries over from
-    // one step to the next while the trench goes on.
-    double depuisDent = ecartDents / 2;
-    QPointF finPrecedente(-1e9, -1e9);
-    std::vector<QPointF> dents;
+    TraceurLimites traceur(couche, EpaisseurLimites(geometrie.Largeur()));
+    const double marge = traceur.Marge();
     for (const PasLimite &pas : modele.pas) {
         const SegmentPixels s = PixelsDuPas(pas, geometrie);
-        const QPointF v = s.fin - s.debut;
-        const double longueur = std::hypot(v.x(), v.y());
-        const QPointF d = longueur > 0 ? v / longueur : QPointF(1, 0);
-        // Left of the direction of travel, north up and y down.
-        const QPointF gauche(d.y(), -d.x());
-        dents.clear();
-        if (pas.type == TypeLimite::Subduction) {
-            const QPointF saut = s.debut - finPrecedente;
-            if (std::fabs(saut.x()) + std::fabs(saut.y()) > 1.0)
-                depuisDent = ecartDents / 2;
-            double t = ecartDents - depuisDent;
-            for (; t <= longueur; t += ecartDents)
-                dents.push_back(s.debut + d * t);
-            depuisDent = longueur - (t - ecartDents);
-            finPrecedente = s.fin;
-        }
-        const TColor32 c = CouleurLimite(pas.type);
-        const QPointF cote = pas.chevauchanteAGauche ? gauche : -gauche;
-        const double marge = w + hauteurDent + 2;
         const QRect etendue = QRectF(s.debut, s.fin).normalized().adjusted(-marge, -marge, marge, marge).toAlignedRect();
-        for (int dx : CopiesEnLongitude(etendue, couche.Largeur(), couche.Rect())) {
-            const QPointF decalage(dx, 0);
-            TraitEpais(couche, s.debut + decalage, s.fin + decalage, w, c);
-            for (const QPointF &pied : dents)
-                Dent(couche, pied + decalage, d, cote, hauteurDent, c);
-        }
+        traceur.Pas(pas, s.debut, s.fin, CopiesEnLongitude(etendue, couche.Largeur(), couche.Rect()));
     }
 }
 
