@@ -100,7 +100,7 @@ public:
     // A label named `nom` showing `texte`, placed in a column of the bottom panel.
     QLabel *Etiquette(ZonePanneau zone, const QString &nom, const QString &texte = QString(), int position = -1);
 
-    // The nine layers over the picture (made once); the rubber-band layer covers the picture.
+    // The layers over the picture (made once); the rubber-band layer covers the picture.
     void CreerCouches();
     // A data layer gets a picture-sized bitmap when its width differs from the picture's.
     void PreparerCouche(int couche);

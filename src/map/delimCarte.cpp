@@ -15,6 +15,7 @@
 #include "moduleImpression.h"
 #include "moduleModes.h"
 #include "moduleNiveauMarin.h"
+#include "modulePlaques.h"
 #include "modulePolaire.h"
 #include "modulePopulation.h"
 #include "moduleReperes.h"
@@ -71,6 +72,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleCatalogues>();
     Brancher<ModuleCoupes>();
     Brancher<ModuleFeuille>();
+    Brancher<ModulePlaques>();
     Brancher<ModulePolaire>();
     Brancher<ModuleAgeFonds>();
     Brancher<ModulePopulation>();

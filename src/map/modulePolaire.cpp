@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "Mercatobl.h"
 #include "messagesDonnees.h"
+#include "modulePlaques.h"
 #include "Vue_Polaire.h"
 
 #include <QAction>
@@ -45,14 +46,20 @@ TVuePolaire *ModulePolaire::VuePolaire()
         m_vuePolaire->setWindowFlag(Qt::Window);
         m_vuePolaire->setAttribute(Qt::WA_QuitOnClose, false);
         AjouterCouches();
+        // Without the data set's plate model the pole is typed in alone.
+        if (ChargerPlaques(m_contexte).isEmpty())
+            m_vuePolaire->DefinirPlaques(m_contexte.modele.plaques);
     }
     return m_vuePolaire;
 }
 
 TChoixPole *ModulePolaire::ChoixPole()
 {
-    if (!m_choixPole)
+    if (!m_choixPole) {
         m_choixPole = new TChoixPole(m_contexte.fenetre);
+        if (ChargerPlaques(m_contexte).isEmpty())
+            m_choixPole->DefinirPlaques(m_contexte.modele.plaques);
+    }
     return m_choixPole;
 }
 
@@ -94,6 +101,15 @@ void ModulePolaire::AjouterCouches()
          [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
              DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages, FlechesPolaires{});
          }});
+    m_vuePolaire->AjouterCouche(
+        {QStringLiteral("Limites des plaques"), QStringLiteral("LimitesPlaquesPolaires"),
+         [this, &c] {
+             const QString erreur = ChargerPlaques(c);
+             if (!erreur.isEmpty())
+                 MessageErreur(m_vuePolaire, erreur);
+             return erreur.isEmpty();
+         },
+         [&m](Bitmap32 &couche, const ProjectionPolaire &p) { DessinerLimitesPolaires(couche, m.plaques, p); }});
 }
 
 void ModulePolaire::Vue1Click()

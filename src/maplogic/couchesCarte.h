@@ -1,5 +1,5 @@
 #pragma once
-// The nine layers of the map, bottom to top, as indices of the map view's layer list.
+// The layers of the map, bottom to top, as indices of the map view's layer list.
 #include <array>
 
 namespace plako {
@@ -8,6 +8,7 @@ enum CoucheCarte : int {
     CoucheAge,
     CouchePopulation,
     CoucheNiveau,
+    CouchePlaques,
     CoucheGPS,
     CoucheSeismes,
     CoucheVolcans,
@@ -24,7 +25,7 @@ constexpr std::array<CoucheCarte, 5> CouchesRoulees = {CoucheSeismes, CoucheVolc
 
 // Layers refitted to the picture after a change of background, in this order (the age layer is
 // rebuilt by its own overlay instead).
-constexpr std::array<CoucheCarte, 6> CouchesRedimensionnees = {
-    CoucheGPS, CoucheSeismes, CoucheNiveau, CoucheVolcans, CoucheTraces, CouchePopulation};
+constexpr std::array<CoucheCarte, 7> CouchesRedimensionnees = {
+    CoucheGPS, CoucheSeismes, CoucheNiveau, CoucheVolcans, CoucheTraces, CouchePopulation, CouchePlaques};
 
 } // namespace plako

@@ -1,9 +1,10 @@
 #pragma once
 // What the map's features share: the catalogues, the landmark sets, the kept traces with the
 // state of the mouse work (mode, zone, section line, route), and whether the GPS points are
-// shown. Features read and change it in place and tell the others through its signals.
+// shown, and the plate model. Features read and change it in place and tell the others through its signals.
 #include "catalogues.h"
 #include "etatTraces.h"
+#include "modelePlaques.h"
 #include "reperes.h"
 
 #include <QImage>
@@ -25,6 +26,8 @@ public:
     // Whether the population layer is shown, and the sum of the counts of its last drawing.
     bool populationAffichee = false;
     double populationTotale = 0.0;
+    ModelePlaques plaques;
+    bool plaquesChargees = false;
 
 signals:
     // The landmark sets or the kept arcs changed: the trace layer is redrawn.

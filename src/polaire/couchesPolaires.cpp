@@ -1,6 +1,7 @@
 #include "couchesPolaires.h"
 
 #include "arrondi.h"
+#include "dessinPlaques.h"
 #include "dessinSeismesVolcans.h"
 #include "dessins.h"
 
@@ -109,6 +110,22 @@ void DessinerGPSPolaire(Bitmap32 &couche, const std::vector<TStationGPS> &statio
         const QPoint bout = p + QPoint(ArrondiInt(dx), ArrondiInt(dy));
         if (bout != p)
             TracerLigne(couche, p.x(), p.y(), bout.x(), bout.y(), fleches.epaisseur, reglages.couleurVecteurs, false, 1);
+    }
+}
+
+void DessinerLimitesPolaires(Bitmap32 &couche, const ModelePlaques &modele, const ProjectionPolaire &projection)
+{
+    Preparer(couche, projection);
+    couche.Effacer(NoirTransparent);
+    if (couche.Vide())
+        return;
+    TraceurLimites traceur(couche, EpaisseurLimites(projection.Largeur()));
+    for (const PasLimite &pas : modele.pas) {
+        bool droit1 = false, droit2 = false;
+        const QPointF debut = projection.ProjeterReel(pas.lat1, pas.lon1, &droit1);
+        const QPointF fin = projection.ProjeterReel(pas.lat2, pas.lon2, &droit2);
+        if (droit1 == droit2)
+            traceur.Pas(pas, debut, fin);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The data layers of the polar view, each a transparent picture the size of the polar picture:
 // earthquakes and volcanoes as thick points, GPS stations as points with their velocity arrows
-// turned to the local north of the disc they lie on.
+// turned to the local north of the disc they lie on, and the plate boundaries.
 #include "bitmap32.h"
 #include "enregistrements.h"
+#include "modelePlaques.h"
 #include "projectionPolaire.h"
 #include "reglagesCarte.h"
 
@@ -42,5 +43,10 @@ bool RepereLocalPolaire(const ProjectionPolaire &projection, double latitude, do
 void DessinerGPSPolaire(Bitmap32 &couche, const std::vector<TStationGPS> &stations,
                         const ProjectionPolaire &projection, const ReglagesCarte &reglages,
                         const FlechesPolaires &fleches);
+
+// Clear the layer and draw the plate boundaries as the map shows them (colours, width for a
+// picture of the layer's width, teeth on the overriding plate's side); a step whose two ends fall
+// on different discs is left out.
+void DessinerLimitesPolaires(Bitmap32 &couche, const ModelePlaques &modele, const ProjectionPolaire &projection);
 
 } // namespace plako

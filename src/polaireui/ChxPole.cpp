@@ -1,5 +1,6 @@
 #include "ChxPole.h"
 
+#include "pairesPlaques.h"
 #include "projectionPolaire.h"
 
 #include <QDialogButtonBox>
@@ -34,7 +35,7 @@ TChoixPole::TChoixPole(QWidget *parent)
 {
     setObjectName(QStringLiteral("ChoixPole"));
     setWindowTitle(QStringLiteral("Choix du pôle pour la projection"));
-    auto *colonne = new QVBoxLayout(this);
+    auto *colonne = m_colonne = new QVBoxLayout(this);
     colonne->addWidget(CreerChampsPole(this, m_latCentre, m_longCentre));
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -46,6 +47,15 @@ void TChoixPole::DefinirPole(double latitude, double longitude)
 {
     m_latCentre->setValue(latitude);
     m_longCentre->setValue(longitude);
+}
+
+void TChoixPole::DefinirPlaques(const ModelePlaques &modele)
+{
+    if (m_paires)
+        return;
+    m_paires = new TPairesPlaques(modele, this);
+    m_colonne->insertWidget(1, m_paires);
+    connect(m_paires, &TPairesPlaques::poleChoisi, this, &TChoixPole::DefinirPole);
 }
 
 int TChoixPole::LatPole() const

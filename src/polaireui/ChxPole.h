@@ -5,8 +5,12 @@
 
 class QDoubleSpinBox;
 class QGroupBox;
+class QVBoxLayout;
 
 namespace plako {
+
+struct ModelePlaques;
+class TPairesPlaques;
 
 class TChoixPole : public QDialog {
     Q_OBJECT
@@ -14,6 +18,9 @@ public:
     explicit TChoixPole(QWidget *parent = nullptr);
 
     void DefinirPole(double latitude, double longitude);
+    // Offers the plate pairs of a model under the fields (once); choosing a pair sets the pole.
+    void DefinirPlaques(const ModelePlaques &modele);
+    TPairesPlaques *Paires() const { return m_paires; }
     // The fields as whole degrees, truncated toward zero.
     int LatPole() const;
     int LongPole() const;
@@ -23,6 +30,8 @@ public:
 private:
     QDoubleSpinBox *m_latCentre;
     QDoubleSpinBox *m_longCentre;
+    QVBoxLayout *m_colonne;
+    TPairesPlaques *m_paires = nullptr;
 };
 
 // A pair of spin fields "Latitude" (-90 to 90, 90 at first) and "Longitude" (-180 to 180, 0),

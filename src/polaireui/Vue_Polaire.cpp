@@ -4,6 +4,7 @@
 #include "arrondi.h"
 #include "imageView.h"
 #include "Mercatobl.h"
+#include "pairesPlaques.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +98,8 @@ void TVuePolaire::CreerPanneau()
     auto *pole = CreerChampsPole(this, m_latCentre, m_longCentre);
     auto *ok = new QPushButton(QStringLiteral("OK"), pole);
     ok->setObjectName(QStringLiteral("OKPole"));
-    static_cast<QFormLayout *>(pole->layout())->addRow(ok);
+    m_champsPole = static_cast<QFormLayout *>(pole->layout());
+    m_champsPole->addRow(ok);
     connect(ok, &QPushButton::clicked, this, &TVuePolaire::OKClick);
     panneau->addWidget(pole);
 
@@ -123,6 +125,18 @@ void TVuePolaire::CreerPanneau()
     panneau->addStretch(1);
 
     static_cast<QVBoxLayout *>(centralWidget()->layout())->addLayout(panneau);
+}
+
+void TVuePolaire::DefinirPlaques(const ModelePlaques &modele)
+{
+    if (m_paires)
+        return;
+    m_paires = new TPairesPlaques(modele, this);
+    m_champsPole->insertRow(2, m_paires);
+    connect(m_paires, &TPairesPlaques::poleChoisi, this, [this](double latitude, double longitude) {
+        m_latCentre->setValue(latitude);
+        m_longCentre->setValue(longitude);
+    });
 }
 
 void TVuePolaire::AjouterCouche(CouchePolaire couche)

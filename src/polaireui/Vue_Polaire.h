@@ -17,6 +17,7 @@
 
 class QAction;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -26,6 +27,8 @@ namespace plako {
 
 class ImageView;
 class TMercatorOblique;
+class TPairesPlaques;
+struct ModelePlaques;
 
 struct CouchePolaire {
     QString texte;   // its item in "Affichage"
@@ -44,6 +47,10 @@ public:
                 QWidget *parent = nullptr);
 
     void AjouterCouche(CouchePolaire couche);
+    // Offers the plate pairs of a model in the "Pôle eulérien" panel (once); choosing a pair
+    // sets the fields.
+    void DefinirPlaques(const ModelePlaques &modele);
+    TPairesPlaques *Paires() const { return m_paires; }
 
     // The pole of the next computation (the fields), and the one of the picture.
     void DefinirPole(int latitude, int longitude);
@@ -101,6 +108,8 @@ private:
     QScrollBar *m_valeurZoom = nullptr;
     QDoubleSpinBox *m_latCentre = nullptr;
     QDoubleSpinBox *m_longCentre = nullptr;
+    QFormLayout *m_champsPole = nullptr;
+    TPairesPlaques *m_paires = nullptr;
     QLabel *m_latCurs = nullptr;
     QLabel *m_longCurs = nullptr;
     TMercatorOblique *m_mercator = nullptr;

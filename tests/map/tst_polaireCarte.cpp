@@ -1,18 +1,24 @@
 // The polar view opened from the map as a user opens it: the pole dialog, the picture whatever the
-// map's shift, the readout, the reference circle, a layer, the oblique view and the copy.
+// map's shift, the readout, the reference circle, a layer, the plate pairs and the boundary layer,
+// the oblique view and the copy.
 #include "calculPolaire.h"
 #include "ChxPole.h"
+#include "dessinPlaques.h"
 #include "fixtureCarte.h"
 #include "imageView.h"
 #include "Mercatobl.h"
+#include "modeleReel.h"
 #include "modulePolaire.h"
+#include "pairesPlaques.h"
 #include "Vue_Polaire.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -23,17 +29,22 @@ using namespace plako;
 
 namespace {
 
-// Answers the pole dialog when it shows: the pole typed in, then OK, or Cancel.
+// Answers the pole dialog when it shows: the pole typed in, or the plate pair chosen from its lists,
+// then OK, or Cancel.
 class RepondeurPole : public QObject {
 public:
-    RepondeurPole(double latitude, double longitude, bool accepter)
+    RepondeurPole(double latitude, double longitude, bool accepter, const QStringList &paire = {})
     {
         m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, latitude, longitude, accepter] {
+        connect(&m_minuteur, &QTimer::timeout, this, [this, latitude, longitude, accepter, paire] {
             if (auto *d = qobject_cast<TChoixPole *>(QApplication::activeModalWidget())) {
                 m_titre = d->windowTitle();
-                d->LatCentre()->setValue(latitude);
-                d->LongCentre()->setValue(longitude);
+                if (paire.isEmpty()) {
+                    d->LatCentre()->setValue(latitude);
+                    d->LongCentre()->setValue(longitude);
+                } else {
+                    m_paireChoisie = d->Paires() && d->Paires()->ChoisirPaire(paire[0], paire[1]);
+                }
                 accepter ? d->accept() : d->reject();
                 m_minuteur.stop();
             }
@@ -41,10 +52,12 @@ public:
         m_minuteur.start();
     }
     QString Titre() const { return m_titre; }
+    bool PaireChoisie() const { return m_paireChoisie; }
 
 private:
     QTimer m_minuteur;
     QString m_titre;
+    bool m_paireChoisie = false;
 };
 
 } // namespace
@@ -185,6 +198,47 @@ private slots:
         const QPoint q = vue->Projection().ProjeterPolaire(37.748, 14.999);
         QVERIFY(q != p);
         QCOMPARE(couche.bitmap.Pixel(q.x(), q.y()), m_carte->Contexte().reglages.couleurVolcanCone);
+    }
+
+    // With the data set's plate model: the pole of a plate pair chosen in the dialog, the pole and
+    // rate shown in full, the pair list of the view's panel, and the boundary layer.
+    void plaques()
+    {
+        QFile fichier(m_dossier->Chemin(QStringLiteral("plaques.txt")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(FichierPlaquesReel()) > 0);
+        fichier.close();
+        RepondeurPole repondeur(0, 0, true, {QStringLiteral("NA"), QStringLiteral("PA")});
+        Objet<QAction>(*m_carte, "Vue1")->trigger();
+        QVERIFY(repondeur.PaireChoisie());
+        TVuePolaire *vue = m_carte->Fonction<ModulePolaire>()->VuePolaire();
+        // North America relative to the Pacific: 48.709° N, 78.167° W, whole degrees in the fields.
+        QCOMPARE(vue->Projection().LatPole(), 48);
+        QCOMPARE(vue->Projection().LongPole(), -78);
+        auto *pole = m_carte->Fonction<ModulePolaire>()->ChoixPole()->findChild<QLabel *>(QStringLiteral("PoleRelatif"));
+        QCOMPARE(pole->text(), QStringLiteral("Pôle : %1° N, %2° O ; %3 °/Ma (PB2002)")
+                                   .arg(QLocale::system().toString(48.709, 'f', 3), QLocale::system().toString(78.167, 'f', 3),
+                                        QLocale::system().toString(0.7486, 'f', 4)));
+
+        QVERIFY(vue->Paires());
+        QVERIFY(vue->Paires()->ChoisirPaire(QStringLiteral("PA"), QStringLiteral("NA")));   // the antipode
+        QCOMPARE(DegresEntiers(vue->LatCentre()->value()), -48);
+        QCOMPARE(DegresEntiers(vue->LongCentre()->value()), 101);
+
+        QAction *limites = vue->findChild<QAction *>(QStringLiteral("LimitesPlaquesPolaires"));
+        QVERIFY(limites);
+        limites->trigger();
+        QVERIFY(limites->isChecked());
+        const BitmapLayer &couche = vue->CartePolaire()->Layer(4);
+        QVERIFY(couche.visible);
+        const auto couleurPres = [&couche](QPoint p, TColor32 c) {
+            for (int y = p.y() - 3; y <= p.y() + 3; ++y)
+                for (int x = p.x() - 3; x <= p.x() + 3; ++x)
+                    if (const TColor32 v = couche.bitmap.Pixel(x, y); Alpha(v) > 0 && (v & 0xFFFFFF) == (c & 0xFFFFFF))
+                        return true;
+            return false;
+        };
+        QVERIFY(couleurPres(vue->Projection().ProjeterPolaire(30, -42), CouleurLimite(TypeLimite::Dorsale)));
+        QVERIFY(couleurPres(vue->Projection().ProjeterPolaire(36, -120.6), CouleurLimite(TypeLimite::Transformante)));
     }
 
     // Built at its first opening after each computation, only shown otherwise.

@@ -5,6 +5,7 @@
 #include "outputs.h"
 #include "overlays.h"
 #include "platecarree.h"
+#include "plateboundaries.h"
 #include "pn2.h"
 #include "relief.h"
 #include "resample.h"
@@ -120,8 +121,8 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     }
     const CatalogueSources catalogues =
         catalogueSources(options.listsDir, options.modelledGps, options.sinex, options.platePoles);
-    const QStringList overlayFiles = overlaySources(options.listsDir);
-    for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + overlayFiles)
+    const QStringList carriedFiles = overlaySources(options.listsDir) + plateSources(options.listsDir);
+    for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + carriedFiles)
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
             return false;
@@ -131,7 +132,7 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     }
 
-    QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + overlayFiles;
+    QStringList inputs = QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + carriedFiles;
     const QStringList tiles = tilePaths(options.srtmDir);
     const bool useTiles = std::all_of(tiles.begin(), tiles.end(), [](const QString &p) { return QFileInfo(p).isFile(); });
     for (const QString &name : surfaceLayerNames())
@@ -239,12 +240,16 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     steps.done(overlayOutputs().join(QStringLiteral(", ")));
 
+    if (!writePlateBoundaries(options.listsDir, options.outDir, log, error))
+        return false;
+    steps.done(plateOutputs().join(QStringLiteral(", ")));
+
     if (!writeCrLfLines(out.filePath(QStringLiteral("config.pks")), settingsFileNames(), error))
         return false;
     const QStringList outputs = QStringList{kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
                                             QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
                                             QStringLiteral("config.pks")}
-                              + catalogueOutputs() + overlayOutputs();
+                              + catalogueOutputs() + overlayOutputs() + plateOutputs();
     if (!writeStamp(options.outDir, kStampName, inputState, outputs, error))
         return false;
     log << QStringLiteral("plakodata: built in %1 s").arg(steps.total(), 0, 'f', 1) << Qt::endl;
