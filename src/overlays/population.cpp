@@ -97,6 +97,8 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
             return 255;
         return std::uint8_t(std::clamp<std::int64_t>(ArrondiBorne((d - mini) * echelle), 0, 255));
     };
+    // Empty cells (the oceans, the deserts) are most of the grid: their opacity is found once.
+    const int opaciteVide = Opacite(0.0);
     // A drawn row writes every column from 0 to that of its last cell.
     const int couvertes = *std::max_element(xs.begin(), xs.end()) + 1;
     // 1 / (x - previous x) for the gaps between neighbouring cells, which are at most b + 1.
@@ -124,11 +126,12 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
             if (lignePixels)
                 lignePixels[i] = couleur | (TColor32(valeur) << 24);
         };
+        std::uint64_t totalLigne = 0;   // exact, and without the latency of a floating sum per cell
         for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
             const std::uint32_t n = comptes[c];
-            total += n;
+            totalLigne += n;
             const int x = xs[std::size_t(c)];
-            const int v = Opacite(n * parKm2);
+            const int v = n ? Opacite(n * parKm2) : opaciteVide;
             Poser(x, v);
             if (x > xPrecedent + 1) {
                 if (v == vPrecedent) {
@@ -144,6 +147,7 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
             xPrecedent = x;
             vPrecedent = v;
         }
+        total += double(totalLigne);
         if (ligneDessinee) {
             for (int yy = std::max(yPrecedent + 1, 0); yy < std::min(y, pixels.Hauteur()); ++yy) {
                 // round(t x (c - a) + a) between the opacities a and c of the two drawn rows, in
