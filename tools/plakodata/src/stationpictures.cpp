@@ -30,11 +30,19 @@ QStringList seriesSources(const QString &listsDir)
     return paths;
 }
 
+QStringList seriesStations()
+{
+    QStringList codes;
+    for (const CarriedSeries &s : kSeries)
+        codes << QString::fromLatin1(s.code);
+    return codes;
+}
+
 QStringList stationPictureOutputs()
 {
     QStringList names;
-    for (const CarriedSeries &s : kSeries)
-        names << QStringLiteral("point/%1.jpg").arg(QString::fromLatin1(s.code));
+    for (const QString &code : seriesStations())
+        names << QStringLiteral("point/%1.jpg").arg(code);
     return names;
 }
 

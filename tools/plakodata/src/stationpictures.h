@@ -10,6 +10,8 @@ namespace plakodata {
 
 // The carried series of `listsDir` (tools/plakodata/data), one a station.
 QStringList seriesSources(const QString &listsDir);
+// The codes of their stations.
+QStringList seriesStations();
 // Their pictures, relative to the data set's folder.
 QStringList stationPictureOutputs();
 
