@@ -194,7 +194,7 @@ private slots:
         Charger();
         Objet<QAction>(*m_carte, "FentreTableau1")->trigger();
         TTri *tableau = m_carte->Fonction<ModuleGPS>()->TableauGPS();
-        const QModelIndex cellule = tableau->TableauGPS()->model()->index(2, 0);
+        const QModelIndex cellule = tableau->TableauGPS()->model()->index(0, 0);
         const QString code = cellule.data().toString();
         const QString image = QDir(m_dossier->Chemin(QStringLiteral("point"))).filePath(code + QStringLiteral(".jpg"));
         {
