@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "messagesDonnees.h"
 #include "Tri.h"
+#include "Affich_Courbes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -136,6 +137,7 @@ TTri *ModuleGPS::TableauGPS()
                                 m_contexte.fenetre);
         m_tableauGPS->setWindowFlag(Qt::Window);
         connect(m_tableauGPS, &TTri::DessinerGPSDemande, this, &ModuleGPS::DessinerGPS);
+        connect(m_tableauGPS, &TTri::StationDoubleCliquee, this, &ModuleGPS::AfficherCourbes);
         connect(m_tableauGPS, &TTri::CarteDemandee, this, [this] {
             // Back to the map: the zone's frame is gone and the layer shows the table's choice.
             BitmapLayer &temporaire = m_contexte.vue->Layer(CoucheTemporaire);
@@ -149,6 +151,24 @@ TTri *ModuleGPS::TableauGPS()
         });
     }
     return m_tableauGPS;
+}
+
+void ModuleGPS::AfficherCourbes(int indice)
+{
+    // The curves window belongs to the table: made on the first station, closed with the table.
+    if (!m_courbes) {
+        m_courbes = new TAfCourbes(m_contexte.separateurs, m_tableauGPS);
+        m_courbes->setWindowFlag(Qt::Window);
+    }
+    const QString base =
+        m_contexte.parametres.repertoireProgramme + QStringLiteral("point/") + m_gps.StationsTableau[std::size_t(indice)].Code;
+    QString erreur;
+    if (!m_courbes->ChargerStation(base + QStringLiteral(".jpg"), base, erreur)) {
+        ErreurApplication(erreur);
+        return;
+    }
+    m_courbes->show();
+    m_courbes->raise();
 }
 
 void ModuleGPS::DessinerGPS()

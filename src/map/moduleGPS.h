@@ -17,6 +17,7 @@ namespace plako {
 class ContexteCarte;
 struct SourisCarte;
 class TTri;
+class TAfCourbes;
 
 class ModuleGPS : public QObject {
     Q_OBJECT
@@ -63,10 +64,13 @@ private:
     // Zone bounds to the station table, the stations of the zone, the table's list.
     void BornesZoneVersTableau();
     void ZoneVersTableau();
+    // The time-series window of the table's station `indice`.
+    void AfficherCourbes(int indice);
 
     ContexteCarte &m_contexte;
     EtatGPS m_gps;
     TTri *m_tableauGPS = nullptr;
+    TAfCourbes *m_courbes = nullptr;
     QAction *m_pointsGPS1 = nullptr;
     QAction *m_afficherlalgende1 = nullptr;
     QAction *m_correctiondesVlat1 = nullptr;

@@ -6,8 +6,12 @@
 #include "moduleGPS.h"
 #include "imageView.h"
 #include "Tri.h"
+#include "Affich_Courbes.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QTableView>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
@@ -181,6 +185,33 @@ private slots:
         QCOMPARE(m_carte->Contexte().vue->Layer(CoucheGPS).bitmap.Pixel(p.x() - 2, p.y() - 2), 0xFFFF0000u);
         Survoler(*m_carte, -30.0, 150.0);
         QCOMPARE(Objet<QLabel>(*m_carte, "Vitesse")->text(), QString());
+    }
+
+    // A double click on a station of the table opens its curves from "point/" in the data folder;
+    // without a picture the error box says where to put one and no window opens.
+    void courbesDeStation()
+    {
+        Charger();
+        Objet<QAction>(*m_carte, "FentreTableau1")->trigger();
+        TTri *tableau = m_carte->Fonction<ModuleGPS>()->TableauGPS();
+        const QModelIndex cellule = tableau->TableauGPS()->model()->index(0, 0);
+        const QString code = cellule.data().toString();
+        const QString image = QDir(m_dossier->Chemin(QStringLiteral("point"))).filePath(code + QStringLiteral(".jpg"));
+        {
+            RepondeurBoite repondeur;
+            tableau->TableauGPSDblClick(cellule);
+            QVERIFY(repondeur.Texte().contains(QDir::toNativeSeparators(image)));
+        }
+        auto *courbes = tableau->findChild<TAfCourbes *>();
+        QVERIFY(courbes);
+        QVERIFY(!courbes->isVisible());
+        QVERIFY(QDir().mkpath(m_dossier->Chemin(QStringLiteral("point"))));
+        QImage photo(CoupeX + LargeurCourbes, CoupeY + HauteurCourbes, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        QVERIFY(photo.save(image));
+        tableau->TableauGPSDblClick(cellule);
+        QVERIFY(courbes->isVisible());
+        QCOMPARE(courbes->NomBaseStation(), image.chopped(4));
     }
 
 private:

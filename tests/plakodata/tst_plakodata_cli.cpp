@@ -106,6 +106,7 @@ void TestPlakodataCli::errors()
                              "GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz", "midas.IGS08.txt.gz",
                              "ngl_DataHoldings.txt.gz", "gpw_v4_population_count_rev11_2020_1_deg.asc.gz", "age.3.20.nc",
                              "PB2002_steps.dat.txt.gz", "PB2002_poles.dat.txt.gz",
+                             "HUSB.tenv3.gz", "LHAS.series.gz", "P156.pbo.final_igs08.pos.gz", "UTUR.tenv3.gz",
                              "snx", "poles"}) {
         QFile f(fake.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -37,6 +37,7 @@ private slots:
     void selection_data();
     void selection();
     void numbering();
+    void preferred();
 };
 
 void TestStationSelection::selection_data()
@@ -78,6 +79,18 @@ void TestStationSelection::numbering()
     QCOMPARE(choix[0].Numero, 0);
     QCOMPARE(choix[1].Numero, 1);
     QCOMPARE(choix[1].Affiche, 1);
+}
+
+// A station with a time-series picture takes its cell from a longer series, when it passes the rules.
+void TestStationSelection::preferred()
+{
+    StationSelection rules;
+    rules.preferred = {QStringLiteral("LHAS"), QStringLiteral("SHRT")};
+    const std::vector<plako::TStationGPS> choix =
+        selectStations({Station("LHAS", 29.65, 91.1, 11.7), Station("LHA2", 29.6, 91.2, 20), Station("SHRT", 46.9, 7.5, 2.5),
+                        Station("ZIMM", 46.8, 7.4, 20)},
+                       rules);
+    QCOMPARE(Codes(choix), (QStringList{"LHAS", "ZIMM"}));
 }
 
 QTEST_APPLESS_MAIN(TestStationSelection)

@@ -10,6 +10,7 @@
 #include "relief.h"
 #include "resample.h"
 #include "srtmtiles.h"
+#include "stationpictures.h"
 #include "stamp.h"
 #include "topojson.h"
 
@@ -121,7 +122,8 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     }
     const CatalogueSources catalogues =
         catalogueSources(options.listsDir, options.modelledGps, options.sinex, options.platePoles);
-    const QStringList carriedFiles = overlaySources(options.listsDir) + plateSources(options.listsDir);
+    const QStringList carriedFiles =
+        overlaySources(options.listsDir) + plateSources(options.listsDir) + seriesSources(options.listsDir);
     for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + carriedFiles)
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
@@ -244,12 +246,16 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     steps.done(plateOutputs().join(QStringLiteral(", ")));
 
+    if (!writeStationPictures(options.listsDir, options.outDir, log, error))
+        return false;
+    steps.done(QStringLiteral("station pictures"));
+
     if (!writeCrLfLines(out.filePath(QStringLiteral("config.pks")), settingsFileNames(), error))
         return false;
     const QStringList outputs = QStringList{kGridFile, QStringLiteral("planisphere7200.jpg"), QStringLiteral("planisphere3600.jpg"),
                                             QStringLiteral("planispherenb.jpg"), QStringLiteral("planisphere_nb2.jpg"),
                                             QStringLiteral("config.pks")}
-                              + catalogueOutputs() + overlayOutputs() + plateOutputs();
+                              + catalogueOutputs() + overlayOutputs() + plateOutputs() + stationPictureOutputs();
     if (!writeStamp(options.outDir, kStampName, inputState, outputs, error))
         return false;
     log << QStringLiteral("plakodata: built in %1 s").arg(steps.total(), 0, 'f', 1) << Qt::endl;

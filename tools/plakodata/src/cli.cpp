@@ -2,6 +2,7 @@
 
 #include "build.h"
 #include "catalogcommands.h"
+#include "stationpictures.h"
 #include "messagesDonnees.h"
 
 namespace plakodata {
@@ -15,6 +16,8 @@ const std::vector<Command> &commands()
          &buildCommand},
         {"convert", "IN OUT [--type gps|fse|fvo] [--all-events]", &convertCommand},
         {"info", "FILE [--type gps|fse|fvo] [--all-events]", &infoCommand},
+        {"courbes", "SERIES OUT.jpg   (daily positions .tenv3, .series or .pos -> picture of the curves window)",
+         &curvesCommand},
     };
     return table;
 }

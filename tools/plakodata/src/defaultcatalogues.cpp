@@ -3,6 +3,7 @@
 #include "gzipfile.h"
 #include "platemotion.h"
 #include "stationselection.h"
+#include "stationpictures.h"
 
 #include "catalogues.h"
 #include "fichiersGPS.h"
@@ -69,12 +70,13 @@ bool writeMeasuredStations(const CatalogueSources &sources, const QString &path,
         error = sources.midas + QStringLiteral(": ") + read.erreur;
         return false;
     }
-    const StationSelection rules;
+    StationSelection rules;
+    rules.preferred = seriesStations();
     const std::vector<plako::TStationGPS> stations = selectStations(all, rules);
     QByteArray text = QStringLiteral(
         "GNSS velocities measured by the Nevada Geodetic Laboratory: MIDAS trends in the IGS08 frame (Blewitt et "
         "al. 2016, doi:10.1002/2015JB012552), positions from the NGL station list.\r\n"
-        "One station per %1 x %1 degree cell, the longest series of the cell, series of %2 years or more, horizontal "
+        "One station per %1 x %1 degree cell, the longest series of the cell or the station with a time-series picture, series of %2 years or more, horizontal "
         "speed up to %3 mm/an.\r\n"
         "Heights in m, velocities and their uncertainties in mm/an; no position uncertainty is given (0).\r\n")
                            .arg(rules.cellDegrees).arg(rules.minimumYears).arg(rules.maximumHorizontal).toLatin1();

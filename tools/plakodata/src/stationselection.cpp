@@ -18,7 +18,11 @@ std::vector<plako::TStationGPS> selectStations(const std::vector<plako::StationM
         const std::pair<int, int> cell{int(std::floor((s.Latitude + 90) / rules.cellDegrees)),
                                        int(std::floor((s.Longitude + 180) / rules.cellDegrees))};
         const plako::StationMidas *&kept = cells[cell];
-        if (!kept || m.duree > kept->duree || (m.duree == kept->duree && s.Code < kept->station.Code))
+        const bool preferred = rules.preferred.contains(s.Code);
+        const bool keptPreferred = kept && rules.preferred.contains(kept->station.Code);
+        if (!kept || (preferred && !keptPreferred)
+            || (preferred == keptPreferred
+                && (m.duree > kept->duree || (m.duree == kept->duree && s.Code < kept->station.Code))))
             kept = &m;
     }
     std::vector<plako::TStationGPS> selected;

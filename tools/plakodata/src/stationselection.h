@@ -4,6 +4,8 @@
 
 #include "importsGPS.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace plakodata {
@@ -17,10 +19,13 @@ struct StationSelection {
     // Stations moving faster than this horizontally (mm/an) sit on ice sheets or landslides, not
     // on a plate: the fastest plates move about 250 mm/an.
     double maximumHorizontal = 300.0;
+    // Stations that take their cell whenever they pass the rules (those whose time-series picture
+    // the data set holds, so that the station table reaches it).
+    QStringList preferred;
 };
 
-// Of each cell, the station of the longest series among those that pass the rules (the smaller
-// code when two series are as long), numbered in order of their codes, Affiche = 1.
+// Of each cell, the preferred station, or else the station of the longest series among those that
+// pass the rules (the smaller code when two series are as long), numbered in order of their codes, Affiche = 1.
 std::vector<plako::TStationGPS> selectStations(const std::vector<plako::StationMidas> &stations,
                                                const StationSelection &rules);
 

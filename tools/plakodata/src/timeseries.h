@@ -1,0 +1,38 @@
+// Daily positions of a GNSS station as published by the analysis centres: NGL ".tenv3", JPL
+// ".series" and UNAVCO/PBO ".pos" files, told apart by their content.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+namespace plakodata {
+
+// One day: decimal year and position north, east and up in metres from a reference of the file
+// (only differences between days matter).
+struct DailyPosition {
+    double year = 0;
+    double north = 0, east = 0, up = 0;
+};
+
+struct StationSeries {
+    QString code;     // four characters; empty when the file does not say (".series")
+    QString format;   // "NGL .tenv3", "JPL .series" or "UNAVCO .pos"
+    std::vector<DailyPosition> days;
+};
+
+// Reads a whole series. Lines that are not positions (headers, comments, blank) are passed over;
+// a position line with missing or non-numeric fields fails with its line number, as does a file
+// with no position at all.
+bool readSeries(QIODevice &in, StationSeries &series, QString &error);
+
+// The same from a file, gzip-compressed or not ("*.gz"); the code of a ".series" file is taken
+// from the start of its name.
+bool readSeriesFile(const QString &path, StationSeries &series, QString &error);
+
+// Least-squares slope of one component (0 north, 1 east, 2 up) against time, metres a year.
+double leastSquaresVelocity(const StationSeries &series, int component);
+
+} // namespace plakodata
