@@ -95,16 +95,23 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
 
 bool ModuleAide::OuvrirEntree(const QString &fichier)
 {
+    // Files of the program go to the feature that reads them (false when the map has none).
     const QString extension = QFileInfo(fichier).suffix().toUpper();
     if (extension == QLatin1String("PKM")) {
         auto *reperes = m_contexte.findChild<ModuleReperes *>();
+        if (!reperes)
+            return false;
         reperes->Tableau()->Ajouter()->setChecked(true);
         return reperes->ChargerReperes(fichier);
     }
-    if (extension == QLatin1String("GPS"))
-        return m_contexte.findChild<ModuleGPS *>()->ChargerGPS(fichier);
-    if (extension == QLatin1String("FSE"))
-        return m_contexte.findChild<ModuleCatalogues *>()->ChargerSeismes(fichier);
+    if (extension == QLatin1String("GPS")) {
+        auto *gps = m_contexte.findChild<ModuleGPS *>();
+        return gps && gps->ChargerGPS(fichier);
+    }
+    if (extension == QLatin1String("FSE")) {
+        auto *catalogues = m_contexte.findChild<ModuleCatalogues *>();
+        return catalogues && catalogues->ChargerSeismes(fichier);
+    }
     // Any other document: the desktop's program for it, never a command line.
     if (!QFileInfo::exists(fichier) || !QDesktopServices::openUrl(QUrl::fromLocalFile(fichier)))
         QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Avertissement"),

@@ -86,10 +86,16 @@ private slots:
         QCOMPARE(m_carte->Contexte().modele.reperes.Reperes.size(), 1);
 
         EcrireReperes(Cours("exercices/carte1.pkm"), {{"Hekla", "63.983", "-19.666", "N"}});
+        // A real event: Tohoku 2011; the extension is read without regard to case.
+        CatalogueSeismes japon;
+        japon.Seismes = {{40613.2436, 38.297f, 142.373f, 29.0f, 9.1f}};
+        QDir().mkpath(Cours("seismes"));
+        QVERIFY(japon.EnregistrerSeismesBinaire(Cours("seismes/Japon.FSE")));
         Ecrire(Cours("notes.txt"), "Dorsale medio-atlantique\r\n");
         Ecrire(Cours("lecon.pkc"), "exercices\\carte1.pkm,Carte 1,OUI\r\n"
                                    "notes.txt,Notes,NON\r\n"
-                                   "\r\n");
+                                   "\r\n"
+                                   "seismes\\Japon.FSE,Japon,oui\r\n");
         Bureau bureau;
         Aide()->ChargerConfiguration(Cours("lecon.pkc"));
 
@@ -100,12 +106,18 @@ private slots:
         QVERIFY(bureau.ouverts.isEmpty());
 
         const QMenu *aide = m_carte->Contexte().aide;
-        QCOMPARE(Textes(aide).mid(5), (QStringList{QStringLiteral("Carte 1"), QStringLiteral("Notes"), QString()}));
+        QCOMPARE(Textes(aide).mid(5), (QStringList{QStringLiteral("Carte 1"), QStringLiteral("Notes"), QString(),
+                                                   QStringLiteral("Japon")}));
         QVERIFY(aide->actions().at(4)->isVisible());
         const QVector<QAction *> &entrees = Aide()->EntreesAide();
         QVERIFY(entrees[0]->isChecked());
         QVERIFY(!entrees[1]->isChecked());
         QVERIFY(!entrees[2]->isChecked());
+        QVERIFY(entrees[3]->isChecked());
+        const CatalogueSeismes &seismes = m_carte->Contexte().modele.seismes;
+        QVERIFY(seismes.SeismesCharges);
+        QCOMPARE(seismes.Seismes, japon.Seismes);
+        QVERIFY(Objet<QAction>(*m_carte, "Seismes1")->isChecked());
         // The empty line points at the set's folder itself.
         QCOMPARE(Aide()->ListeFichiersAide().at(2), QDir::cleanPath(m_dossier->Chemin(QStringLiteral("cours"))));
 
