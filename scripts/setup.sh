@@ -55,8 +55,11 @@ plako_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date.
+# plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date, and
+# the help pages ("Aide › Fichier d'aide" opens aide/index.html under the data folder).
 plako_build_data() {
   local npm="$PLAKO_ROOT/build/npm/node_modules"
   "$1/tools/plakodata/plakodata" build "$2" --world-atlas "$npm/world-atlas"
+  mkdir -p "$2/aide"
+  cp -u "$PLAKO_ROOT"/aide/* "$2/aide/"
 }

@@ -7,6 +7,7 @@
 #include "imageView.h"
 #include "messages.h"
 #include "moduleAgeFonds.h"
+#include "moduleAide.h"
 #include "moduleCatalogues.h"
 #include "moduleCopies.h"
 #include "moduleCoupes.h"
@@ -64,6 +65,10 @@ TCarte::TCarte(QWidget *parent)
     fond->setObjectName(QStringLiteral("Chargerunecartedefond1"));
     connect(fond, &QAction::triggered, this, &TCarte::Chargerunecartedefond1Click);
 
+    QAction *apropos = c.aide->addAction(QStringLiteral("&A propos de..."));
+    apropos->setObjectName(QStringLiteral("Aproposde1"));
+    connect(apropos, &QAction::triggered, this, &TCarte::Aproposde1Click);
+
     // The features of the map, in the order their commands appear in the menus.
     Brancher<ModuleReperes>();
     Brancher<ModuleModes>();
@@ -79,14 +84,12 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleNiveauMarin>();
     Brancher<ModuleCopies>();
     Brancher<ModuleImpression>();
+    Brancher<ModuleAide>();
 
     c.fichier->addSeparator();
     QAction *quitter = c.fichier->addAction(QStringLiteral("&Quitter"));
     quitter->setObjectName(QStringLiteral("Fermer1"));
     connect(quitter, &QAction::triggered, this, &TCarte::QuitterClick);
-    QAction *apropos = c.aide->addAction(QStringLiteral("&A propos de..."));
-    apropos->setObjectName(QStringLiteral("Aproposde1"));
-    connect(apropos, &QAction::triggered, this, &TCarte::Aproposde1Click);
 
     connect(c.zoom, &QScrollBar::valueChanged, this, &TCarte::ZoomChange);
     connect(c.decalage, &QScrollBar::valueChanged, this, &TCarte::decalageChange);

@@ -1,0 +1,58 @@
+#include "configurationAide.h"
+
+#include "cp1252.h"
+
+#include <QDir>
+#include <QIODevice>
+
+namespace plako {
+
+EntreeConfiguration LireLigneConfiguration(const QString &ligne)
+{
+    EntreeConfiguration e;
+    const qsizetype virgule = ligne.indexOf(QLatin1Char(','));
+    if (virgule < 0) {
+        e.automatique = ligne.compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
+        return e;
+    }
+    e.fichier = ligne.left(virgule);
+    const QString reste = ligne.mid(virgule + 1);
+    const qsizetype seconde = reste.indexOf(QLatin1Char(','));
+    const QString drapeau = seconde < 0 ? reste : reste.mid(seconde + 1);
+    if (seconde >= 0)
+        e.legende = reste.left(seconde);
+    e.automatique = drapeau.compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
+    return e;
+}
+
+QVector<EntreeConfiguration> LireConfiguration(QIODevice &fichier)
+{
+    QVector<EntreeConfiguration> entrees;
+    while (!fichier.atEnd()) {
+        QByteArray ligne = fichier.readLine();
+        if (ligne.endsWith('\n'))
+            ligne.chop(1);
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        entrees.append(LireLigneConfiguration(Cp1252VersTexte(ligne)));
+    }
+    return entrees;
+}
+
+QString CheminEntree(const QString &dossierConfiguration, const QString &fichier)
+{
+    QString relatif = fichier;
+    relatif.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // "C:..." is a drive on the machine that wrote the set: never relative to its folder.
+    const bool lecteur = relatif.size() >= 2 && relatif.at(1) == QLatin1Char(':');
+    if (relatif.startsWith(QLatin1Char('/')) || lecteur || QDir::isAbsolutePath(relatif))
+        return QString();
+    const QString dossier = QDir::cleanPath(dossierConfiguration);
+    const QString chemin = QDir::cleanPath(dossier + QLatin1Char('/') + relatif);
+    const QString prefixe = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
+    if (chemin != dossier && !chemin.startsWith(prefixe))
+        return QString();
+    return chemin;
+}
+
+} // namespace plako
