@@ -23,7 +23,6 @@ public:
 
     // Opening from the menu: nothing once done, otherwise a new example and the window shown.
     void Ouvrir();
-    const EtatExercice &Etat() const { return m_etat; }
     const TStationGPS &Station() const { return m_exemples[m_station]; }
 
     void NouvelleQuestion();

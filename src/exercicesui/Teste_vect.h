@@ -40,7 +40,6 @@ public:
     // it, a new example and the window shown.
     void Ouvrir(GenreOrientation genre);
     const EtatExercice &Etat(GenreOrientation genre) const { return m_etats[int(genre)]; }
-    GenreOrientation Genre() const { return m_genre; }
     // The displacement to judge: the station's, or the station's minus the reference's.
     double VecteurNord() const;
     double VecteurEst() const;

@@ -21,10 +21,6 @@ class ModuleExercices : public QObject {
 public:
     explicit ModuleExercices(ContexteCarte &contexte);
 
-    const std::vector<TStationGPS> &ExemplesGPS() const { return m_exemples; }
-    TPosvecteur *FenetrePosition() const { return m_position; }
-    Tvecteur *FenetreVecteur() const { return m_vecteur; }
-
 public slots:
     void PositionnementdesstationsClick();
     void OrientationdesvecteursClick();

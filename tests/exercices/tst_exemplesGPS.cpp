@@ -132,29 +132,37 @@ void TestExemplesGPS::reference()
 void TestExemplesGPS::choixDesStations_data()
 {
     // Every station at latitude 0, longitude 0, height 0; plate "E" moves it 20 mm/an east, "N"
-    // 20 mm/an north, "F" 22 mm/an east.
+    // 20 mm/an north, "F" 22 mm/an east. The plates' interiors are there too, or 30 degrees east
+    // (3300 km) for the plate named far.
     QTest::addColumn<QStringList>("plaques");
     QTest::addColumn<double>("ecartMini");
+    QTest::addColumn<QString>("lointaine");
     QTest::addColumn<QStringList>("choisies");
     QTest::addColumn<QStringList>("plaquesChoisies");
     QTest::newRow("one station a plate, the best fitting first")
-        << QStringList{"E", "N"} << 10.0 << QStringList{"EST1", "NORD"} << QStringList{"E", "N"};
+        << QStringList{"E", "N"} << 10.0 << "" << QStringList{"EST1", "NORD"} << QStringList{"E", "N"};
     QTest::newRow("a station two plates fit is left out")
-        << QStringList{"E", "N", "F"} << 10.0 << QStringList{"NORD"} << QStringList{"N"};
+        << QStringList{"E", "N", "F"} << 10.0 << "" << QStringList{"NORD"} << QStringList{"N"};
     QTest::newRow("velocities too close: the worse fitting left out")
-        << QStringList{"E", "N"} << 30.0 << QStringList{"EST1"} << QStringList{"E"};
+        << QStringList{"E", "N"} << 30.0 << "" << QStringList{"EST1"} << QStringList{"E"};
+    QTest::newRow("a plate whose interior is far away")
+        << QStringList{"E", "N"} << 10.0 << "E" << QStringList{"NORD"} << QStringList{"N"};
 }
 
 void TestExemplesGPS::choixDesStations()
 {
     QFETCH(QStringList, plaques);
     QFETCH(double, ecartMini);
+    QFETCH(QString, lointaine);
     QFETCH(QStringList, choisies);
     QFETCH(QStringList, plaquesChoisies);
     const std::map<QString, plakodata::Vec3> toutes{{"E", VersEst(20)}, {"N", VersNord(20)}, {"F", VersEst(22)}};
     std::map<QString, plakodata::Vec3> poles;
-    for (const QString &p : plaques)
+    std::map<QString, std::vector<plakodata::Position>> interieurs;
+    for (const QString &p : plaques) {
         poles[p] = toutes.at(p);
+        interieurs[p] = {{0, p == lointaine ? 30.0 : 0.0}};
+    }
     const std::vector<TStationGPS> stations{
         Exemple("EST2", 0, 21),      // plate E, misfit 1 mm/an
         Exemple("NORD", 20, 0.5),    // plate N, 0.5
@@ -164,7 +172,7 @@ void TestExemplesGPS::choixDesStations()
     plakodata::ExampleRules regles;
     regles.minimumDifference = ecartMini;
     QStringList codes, plaquesVues;
-    for (const plakodata::Example &e : plakodata::chooseExamples(stations, poles, regles)) {
+    for (const plakodata::Example &e : plakodata::chooseExamples(stations, poles, interieurs, regles)) {
         codes << e.station.Code;
         plaquesVues << e.plate;
     }

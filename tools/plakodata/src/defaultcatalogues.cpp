@@ -63,6 +63,7 @@ struct MeasuredTable {
     std::vector<plako::TStationGPS> stations;
     std::size_t measured = 0;   // stations MIDAS measured and the station list placed
     qint64 unplaced = 0;        // those it did not place
+    std::map<QString, std::vector<Position>> interiors;   // where the plates' interior stations are
 };
 
 bool measuredStations(const CatalogueSources &sources, MeasuredTable &table, QString &error)
@@ -76,7 +77,10 @@ bool measuredStations(const CatalogueSources &sources, MeasuredTable &table, QSt
         error = sources.midas + QStringLiteral(": ") + read.erreur;
         return false;
     }
-    table = {selectStations(all, StationSelection{}), all.size(), read.lignesIgnorees};
+    std::vector<plako::TStationGPS> placed;
+    for (const plako::StationMidas &m : all)
+        placed.push_back(m.station);
+    table = {selectStations(all, StationSelection{}), all.size(), read.lignesIgnorees, interiorStations(placed)};
     return true;
 }
 
@@ -116,13 +120,13 @@ bool readPlatePoles(const QString &path, std::map<QString, Vec3> &poles, QString
 }
 
 // The stations of the exercises, chosen among those of the measured table.
-bool writeExamples(const CatalogueSources &sources, const std::vector<plako::TStationGPS> &stations,
-                   const QString &path, QTextStream &log, QString &error)
+bool writeExamples(const CatalogueSources &sources, const MeasuredTable &measured, const QString &path,
+                   QTextStream &log, QString &error)
 {
     std::map<QString, Vec3> poles;
     if (!readPlatePoles(sources.platePoles, poles, error))
         return false;
-    const std::vector<Example> examples = chooseExamples(stations, poles, ExampleRules{});
+    const std::vector<Example> examples = chooseExamples(measured.stations, poles, measured.interiors, ExampleRules{});
     if (!writeText(path, examplesText(examples), error))
         return false;
     QStringList plates;
@@ -230,7 +234,7 @@ bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir,
     if (!(sources.modelledStations ? writeModelledStations(sources, stations, log, error)
                                    : writeMeasuredStations(measured, stations, log, error)))
         return false;
-    return writeExamples(sources, measured.stations, out.filePath(kExamples), log, error);
+    return writeExamples(sources, measured, out.filePath(kExamples), log, error);
 }
 
 } // namespace plakodata

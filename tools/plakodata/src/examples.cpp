@@ -1,14 +1,36 @@
 #include "examples.h"
 
+#include "geodesie.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace plakodata {
 
-std::vector<Example> chooseExamples(const std::vector<plako::TStationGPS> &stations,
-                                    const std::map<QString, Vec3> &poles, const ExampleRules &rules)
+std::map<QString, std::vector<Position>> interiorStations(const std::vector<plako::TStationGPS> &stations)
 {
+    std::map<QString, std::vector<Position>> interiors;
+    for (const ModelStation &m : modelStations())
+        for (const plako::TStationGPS &s : stations)
+            if (s.Code == QLatin1String(m.code))
+                interiors[QLatin1String(m.plate)].push_back({s.Latitude, s.Longitude});
+    return interiors;
+}
+
+std::vector<Example> chooseExamples(const std::vector<plako::TStationGPS> &stations,
+                                    const std::map<QString, Vec3> &poles,
+                                    const std::map<QString, std::vector<Position>> &interiors,
+                                    const ExampleRules &rules)
+{
+    auto nearInterior = [&](const Example &e) {
+        const auto found = interiors.find(e.plate);
+        return found != interiors.end()
+            && std::any_of(found->second.begin(), found->second.end(), [&](const Position &p) {
+                   return plako::DistanceKm(e.station.Latitude, e.station.Longitude, p.latitude, p.longitude)
+                       <= rules.maximumDistance;
+               });
+    };
     std::vector<Example> candidates;
     for (const plako::TStationGPS &s : stations) {
         const Vec3 xyz = toCartesian({s.Latitude, s.Longitude, s.Altitude});
@@ -25,7 +47,7 @@ std::vector<Example> chooseExamples(const std::vector<plako::TStationGPS> &stati
                 secondBest = std::min(secondBest, misfit);
             }
         }
-        if (best.misfit <= rules.maximumMisfit && secondBest >= rules.minimumOtherMisfit)
+        if (best.misfit <= rules.maximumMisfit && secondBest >= rules.minimumOtherMisfit && nearInterior(best))
             candidates.push_back(best);
     }
     std::sort(candidates.begin(), candidates.end(), [](const Example &a, const Example &b) {
