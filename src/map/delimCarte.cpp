@@ -11,6 +11,7 @@
 #include "moduleCatalogues.h"
 #include "moduleCopies.h"
 #include "moduleCoupes.h"
+#include "moduleExercices.h"
 #include "moduleFeuille.h"
 #include "moduleGPS.h"
 #include "moduleImpression.h"
@@ -74,6 +75,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleModes>();
     Brancher<ModuleTraces>();
     Brancher<ModuleGPS>();
+    Brancher<ModuleExercices>();
     Brancher<ModuleCatalogues>();
     Brancher<ModuleCoupes>();
     Brancher<ModuleFeuille>();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,6 +255,25 @@ void TestPlakodataCli::wholeBuild()
     QFile table(out + QStringLiteral("/table2.txt"));
     QVERIFY(table.open(QIODevice::ReadOnly));
     QVERIFY(table.readLine().startsWith("GNSS velocities measured by the Nevada Geodetic Laboratory"));
+    // The stations of the exercises: stations of the measured table with its velocities, on as
+    // many plates as there are lines.
+    QFile examples(out + QStringLiteral("/exemples.txt"));
+    QVERIFY(examples.open(QIODevice::ReadOnly));
+    QSet<QByteArray> plates;
+    int lines = 0;
+    for (QByteArray line; !(line = examples.readLine()).isEmpty(); ++lines) {
+        QVERIFY(line.endsWith("\r\n"));
+        const QList<QByteArray> fields = line.mid(6).split('\t');
+        QCOMPARE(fields.size(), 6);
+        plates.insert(fields[5]);
+        const auto station = std::find_if(stations.StationsGPS.begin(), stations.StationsGPS.end(),
+                                          [&](const plako::TStationGPS &s) { return s.Code.toLatin1() == line.left(4); });
+        QVERIFY2(station != stations.StationsGPS.end(), line.constData());
+        QVERIFY(std::abs(fields[3].toDouble() - station->VitLatitude) < 0.01);
+        QVERIFY(std::abs(fields[4].toDouble() - station->VitLongitude) < 0.01);
+    }
+    QVERIFY(lines >= 4);
+    QCOMPARE(plates.size(), lines);
     // Spread over the world: stations on every continent's plate, south and north.
     auto near = [&](double lat, double lon) {
         return std::any_of(stations.StationsGPS.begin(), stations.StationsGPS.end(), [&](const plako::TStationGPS &s) {

@@ -12,7 +12,7 @@ const std::vector<Command> &commands()
     static const std::vector<Command> table = {
         {"build",
          "DIR --world-atlas DIR [--lists DIR] [--etopo5 FILE] [--srtm DIR] [--natural-earth DIR] "
-         "[--modelled-gps [--sinex FILE] [--plate-poles FILE]]",
+         "[--plate-poles FILE] [--modelled-gps [--sinex FILE]]",
          &buildCommand},
         {"convert", "IN OUT [--type gps|fse|fvo] [--all-events]", &convertCommand},
         {"info", "FILE [--type gps|fse|fvo] [--all-events]", &infoCommand},

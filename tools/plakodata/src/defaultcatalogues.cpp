@@ -1,5 +1,6 @@
 #include "defaultcatalogues.h"
 
+#include "examples.h"
 #include "gzipfile.h"
 #include "platemotion.h"
 #include "stationselection.h"
@@ -27,6 +28,7 @@ namespace {
 const QString kEarthquakes = QStringLiteral("s.fse");
 const QString kVolcanoes = QStringLiteral("volcans.fvo");
 const QString kStations = QStringLiteral("table2.txt");
+const QString kExamples = QStringLiteral("exemples.txt");
 
 bool readAll(const QString &path, QByteArray &bytes, QString &error)
 {
@@ -57,9 +59,24 @@ bool writeText(const QString &path, const QByteArray &text, QString &error)
     return true;
 }
 
-// The measured table: the MIDAS stations selected by selectStations, after lines saying where
-// they come from (none holds the "LAT " of the table's header).
-bool writeMeasuredStations(const CatalogueSources &sources, const QString &path, QTextStream &log, QString &error)
+// The selection of the measured table: the stations whose time series the data set draws take
+// their cell, so that the station table reaches their pictures.
+StationSelection measuredSelection()
+{
+    StationSelection rules;
+    rules.preferred = seriesStations();
+    return rules;
+}
+
+// The stations of the measured table: the MIDAS stations selected by selectStations.
+struct MeasuredTable {
+    std::vector<plako::TStationGPS> stations;
+    std::size_t measured = 0;   // stations MIDAS measured and the station list placed
+    qint64 unplaced = 0;        // those it did not place
+    std::map<QString, std::vector<Position>> interiors;   // where the plates' interior stations are
+};
+
+bool measuredStations(const CatalogueSources &sources, MeasuredTable &table, QString &error)
 {
     QByteArray velocities, positions;
     if (!readGzip(sources.midas, velocities, error) || !readGzip(sources.midasStations, positions, error))
@@ -70,9 +87,18 @@ bool writeMeasuredStations(const CatalogueSources &sources, const QString &path,
         error = sources.midas + QStringLiteral(": ") + read.erreur;
         return false;
     }
-    StationSelection rules;
-    rules.preferred = seriesStations();
-    const std::vector<plako::TStationGPS> stations = selectStations(all, rules);
+    std::vector<plako::TStationGPS> placed;
+    for (const plako::StationMidas &m : all)
+        placed.push_back(m.station);
+    table = {selectStations(all, measuredSelection()), all.size(), read.lignesIgnorees, interiorStations(placed)};
+    return true;
+}
+
+// The measured table: the selected MIDAS stations after lines saying where they come from (none
+// holds the "LAT " of the table's header).
+bool writeMeasuredStations(const MeasuredTable &measured, const QString &path, QTextStream &log, QString &error)
+{
+    const StationSelection rules = measuredSelection();
     QByteArray text = QStringLiteral(
         "GNSS velocities measured by the Nevada Geodetic Laboratory: MIDAS trends in the IGS08 frame (Blewitt et "
         "al. 2016, doi:10.1002/2015JB012552), positions from the NGL station list.\r\n"
@@ -83,10 +109,41 @@ bool writeMeasuredStations(const CatalogueSources &sources, const QString &path,
     QByteArray table;
     QBuffer buffer(&table);
     buffer.open(QIODevice::WriteOnly);
-    if (failed(plako::EcrireGPSTexte(buffer, stations), error) || !writeText(path, text + table, error))
+    if (failed(plako::EcrireGPSTexte(buffer, measured.stations), error) || !writeText(path, text + table, error))
         return false;
     log << QStringLiteral("  %1: %2 stations of %3 measured by MIDAS (%4 not placed by the station list)")
-               .arg(kStations).arg(stations.size()).arg(all.size()).arg(read.lignesIgnorees)
+               .arg(kStations).arg(measured.stations.size()).arg(measured.measured).arg(measured.unplaced)
+        << Qt::endl;
+    return true;
+}
+
+bool readPlatePoles(const QString &path, std::map<QString, Vec3> &poles, QString &error)
+{
+    QByteArray bytes;
+    if (!readAll(path, bytes, error))
+        return false;
+    if (!parsePlatePoles(bytes, poles, error)) {
+        error = path + QStringLiteral(": ") + error;
+        return false;
+    }
+    return true;
+}
+
+// The stations of the exercises, chosen among those of the measured table.
+bool writeExamples(const CatalogueSources &sources, const MeasuredTable &measured, const QString &path,
+                   QTextStream &log, QString &error)
+{
+    std::map<QString, Vec3> poles;
+    if (!readPlatePoles(sources.platePoles, poles, error))
+        return false;
+    const std::vector<Example> examples = chooseExamples(measured.stations, poles, measured.interiors, ExampleRules{});
+    if (!writeText(path, examplesText(examples), error))
+        return false;
+    QStringList plates;
+    for (const Example &e : examples)
+        plates << e.plate;
+    log << QStringLiteral("  %1: %2 measured stations, each moving with its plate of %3 (%4)")
+               .arg(kExamples).arg(examples.size()).arg(QFileInfo(sources.platePoles).fileName(), plates.join(QLatin1Char(' ')))
         << Qt::endl;
     return true;
 }
@@ -103,12 +160,8 @@ bool writeModelledStations(const CatalogueSources &sources, const QString &path,
         error = sources.sinex + QStringLiteral(": ") + error;
         return false;
     }
-    if (!readAll(sources.platePoles, bytes, error))
+    if (!readPlatePoles(sources.platePoles, poles, error))
         return false;
-    if (!parsePlatePoles(bytes, poles, error)) {
-        error = sources.platePoles + QStringLiteral(": ") + error;
-        return false;
-    }
     if (!modelledStations(sites, poles, stations, error)
         || !writeText(path, modelledTableText(stations, QFileInfo(sources.sinex).fileName()), error))
         return false;
@@ -128,22 +181,20 @@ CatalogueSources catalogueSources(const QString &listsDir, bool modelledStations
             lists.filePath(QStringLiteral("GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz")),
             lists.filePath(QStringLiteral("midas.IGS08.txt.gz")),
             lists.filePath(QStringLiteral("ngl_DataHoldings.txt.gz")),
-            modelledStations, sinex, platePoles};
+            platePoles, modelledStations, sinex};
 }
 
 QStringList sourceFiles(const CatalogueSources &sources)
 {
-    QStringList files{sources.earthquakes, sources.volcanoes};
+    QStringList files{sources.earthquakes, sources.volcanoes, sources.midas, sources.midasStations, sources.platePoles};
     if (sources.modelledStations)
-        files << sources.sinex << sources.platePoles;
-    else
-        files << sources.midas << sources.midasStations;
+        files << sources.sinex;
     return files;
 }
 
 QStringList catalogueOutputs()
 {
-    return {kStations, kEarthquakes, kVolcanoes};
+    return {kStations, kEarthquakes, kVolcanoes, kExamples};
 }
 
 bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir, QTextStream &log, QString &error)
@@ -186,9 +237,14 @@ bool writeDefaultCatalogues(const CatalogueSources &sources, const QString &dir,
                .arg(kVolcanoes).arg(volcanoes.size()).arg(typed).arg(dated).arg(list.lignesIgnorees)
         << Qt::endl;
 
+    MeasuredTable measured;
+    if (!measuredStations(sources, measured, error))
+        return false;
     const QString stations = out.filePath(kStations);
-    return sources.modelledStations ? writeModelledStations(sources, stations, log, error)
-                                    : writeMeasuredStations(sources, stations, log, error);
+    if (!(sources.modelledStations ? writeModelledStations(sources, stations, log, error)
+                                   : writeMeasuredStations(measured, stations, log, error)))
+        return false;
+    return writeExamples(sources, measured, out.filePath(kExamples), log, error);
 }
 
 } // namespace plakodata

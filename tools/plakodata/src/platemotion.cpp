@@ -137,6 +137,15 @@ Geodetic toGeodetic(const Vec3 &r)
     return g;
 }
 
+Vec3 toCartesian(const Geodetic &g)
+{
+    const double e2 = kFlattening * (2 - kFlattening);
+    const double phi = g.latitude * std::numbers::pi / 180, lambda = g.longitude * std::numbers::pi / 180;
+    const double n = kSemiMajor / std::sqrt(1 - e2 * std::sin(phi) * std::sin(phi));
+    return {(n + g.height) * std::cos(phi) * std::cos(lambda), (n + g.height) * std::cos(phi) * std::sin(lambda),
+            (n * (1 - e2) + g.height) * std::sin(phi)};
+}
+
 namespace {
 
 NorthEastUp toLocal(const Vec3 &v, double latitude, double longitude)

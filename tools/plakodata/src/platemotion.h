@@ -38,6 +38,7 @@ struct Geodetic {
     double height = 0;                    // m above the GRS80 ellipsoid
 };
 Geodetic toGeodetic(const Vec3 &xyz);
+Vec3 toCartesian(const Geodetic &position);
 
 struct NorthEastUp {
     double north = 0, east = 0, up = 0;

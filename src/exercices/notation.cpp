@@ -1,0 +1,115 @@
+#include "notation.h"
+
+#include "format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plako {
+namespace {
+
+struct Bareme {
+    int juste, faux, total;
+};
+constexpr Bareme Baremes[3] = {{1, 1, 1}, {3, 2, 4}, {6, 3, 10}};
+
+QString TexteCoordonnee(const QString &debut, double valeur, QChar positif, QChar negatif, const Separateurs &seps)
+{
+    QString texte = debut + FormatGeneral(std::abs(valeur), 4, seps) + QStringLiteral("° ");
+    if (valeur > 0)
+        texte += positif;
+    else if (valeur < 0)
+        texte += negatif;
+    return texte;
+}
+
+} // namespace
+
+bool EtatExercice::Repondre(bool juste)
+{
+    const Bareme &b = Baremes[question - 1];
+    score += juste ? b.juste : -b.faux;
+    total = b.total;
+    if (question == 3) {
+        fait = true;
+        return true;
+    }
+    ++question;
+    return false;
+}
+
+void EtatExercice::DemanderAide()
+{
+    if (aideVue)
+        --score;
+    aideVue = true;
+}
+
+QString EtatExercice::Note() const
+{
+    return QStringLiteral("%1/%2").arg(score).arg(total);
+}
+
+int CarreDuPixel(QPoint pixel)
+{
+    return pixel.x() / CoteCarre + CarresParLigne * (pixel.y() / CoteCarre) + 1;
+}
+
+QPoint OrigineCarre(int carre)
+{
+    return {(carre - 1) % CarresParLigne * CoteCarre, (carre - 1) / CarresParLigne * CoteCarre};
+}
+
+int CarreDeLaPosition(double latitude, double longitude)
+{
+    const int ligne = std::clamp(int((90 - latitude) / 20), 0, LignesCarres - 1);
+    const int colonne = std::clamp(int((longitude + 180) / 20), 0, CarresParLigne - 1);
+    return colonne + CarresParLigne * ligne + 1;
+}
+
+QString TexteLatitude(double latitude, const Separateurs &seps)
+{
+    return TexteCoordonnee(QStringLiteral("Latitude : "), latitude, QLatin1Char('N'), QLatin1Char('S'), seps);
+}
+
+QString TexteLongitude(double longitude, const Separateurs &seps)
+{
+    return TexteCoordonnee(QStringLiteral("Longitude : "), longitude, QLatin1Char('E'), QLatin1Char('O'), seps);
+}
+
+Orientation OrientationVecteur(double nord, double est)
+{
+    Orientation o;
+    const int quadrant = nord > 0 ? (est > 0 ? NordEst : NordOuest) : (est > 0 ? SudEst : SudOuest);
+    o.acceptees = std::uint8_t(1u << quadrant);
+    o.texte = TexteDirection(quadrant);
+    int axe = -1;
+    if (std::abs(nord) > 10 * std::abs(est))
+        axe = nord > 0 ? Nord : Sud;
+    else if (std::abs(est) > 10 * std::abs(nord))
+        axe = est > 0 ? Est : Ouest;
+    if (axe >= 0) {
+        o.acceptees |= std::uint8_t(1u << axe);
+        o.texte += QStringLiteral(" (ou%1)").arg(TexteDirection(axe));
+    }
+    return o;
+}
+
+QString TexteDirection(int direction)
+{
+    static const char *const textes[NombreDirections] = {" N", " N-E", " E", " S-E", " S", " S-O", " O", " N-O"};
+    return QLatin1String(textes[direction]);
+}
+
+Fleche FlecheDirection(int direction)
+{
+    static const Fleche fleches[NombreDirections] = {
+        {{32, 4}, {{{28, 8}, {36, 8}}}},     {{52, 12}, {{{52, 16}, {48, 12}}}},
+        {{60, 32}, {{{56, 28}, {56, 36}}}},  {{52, 52}, {{{52, 48}, {48, 52}}}},
+        {{32, 60}, {{{28, 56}, {36, 56}}}},  {{12, 52}, {{{12, 48}, {16, 52}}}},
+        {{4, 32}, {{{8, 28}, {8, 36}}}},     {{12, 12}, {{{12, 16}, {16, 12}}}},
+    };
+    return fleches[direction];
+}
+
+} // namespace plako
