@@ -95,6 +95,8 @@ private:
     void EffacerTraceClick(int entree);
     void SupprimerDocumentClick();
     void DerniereCoupeClick();
+    // The menus follow a deletion; the window closes when no section is left.
+    void ApresSuppression(bool reste);
     void InverserClick();
     void CopierCoupeClick();
     void CopierClick();

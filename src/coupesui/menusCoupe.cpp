@@ -222,28 +222,24 @@ void TCoupe::SupprimerDocumentClick()
     const QString question = d < NombreLegendes ? QStringLiteral("Effacer cette légende ?") : QStringLiteral("Supprimer cette coupe ?");
     if (!Confirmer(this, question))
         return;
-    const bool reste = m_etat.SupprimerDocument(d, m_cadreActif);
-    ReconstruireMenusDocuments();
-    ReconstruireMenuTraces();
-    if (!reste) {
-        close();
-        return;
-    }
-    RedessinerCoupes();
+    ApresSuppression(m_etat.SupprimerDocument(d, m_cadreActif));
 }
 
 void TCoupe::DerniereCoupeClick()
 {
     if (!m_etat.EstSection(int(m_etat.DocumentsCoupe.size()) - 1))
         return;
-    const bool reste = m_etat.SupprimerDerniereCoupe();
+    ApresSuppression(m_etat.SupprimerDerniereCoupe());
+}
+
+void TCoupe::ApresSuppression(bool reste)
+{
     ReconstruireMenusDocuments();
     ReconstruireMenuTraces();
-    if (!reste) {
-        close();
-        return;
-    }
-    RedessinerCoupes();
+    if (reste)
+        RedessinerCoupes();
+    else
+        close();   // no section left
 }
 
 void TCoupe::InverserClick()

@@ -1,6 +1,7 @@
 #include "configurationAide.h"
 
 #include "cp1252.h"
+#include "ligneTexte.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -28,14 +29,9 @@ EntreeConfiguration LireLigneConfiguration(const QString &ligne)
 QVector<EntreeConfiguration> LireConfiguration(QIODevice &fichier)
 {
     QVector<EntreeConfiguration> entrees;
-    while (!fichier.atEnd()) {
-        QByteArray ligne = fichier.readLine();
-        if (ligne.endsWith('\n'))
-            ligne.chop(1);
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
+    const QByteArray texte = fichier.readAll();
+    for (const QByteArrayView ligne : DecouperLignes(texte))   // CR LF, LF or CR alone
         entrees.append(LireLigneConfiguration(Cp1252VersTexte(ligne)));
-    }
     return entrees;
 }
 

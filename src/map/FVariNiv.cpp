@@ -1,6 +1,7 @@
 #include "FVariNiv.h"
 
 #include "arrondi.h"
+#include "champsFormulaire.h"
 #include "format.h"
 #include "schemaBassin.h"
 #include "textesNiveau.h"
@@ -55,18 +56,6 @@ QDoubleSpinBox *ChampVolume(const QString &nom, double mini, double maxi)
     champ->setSingleStep(1.0);
     champ->setValue(0.0);
     return champ;
-}
-
-// A field with its caption before it and its unit after it, as one row of a form.
-QWidget *AvecUnite(QWidget *champ, const QString &unite)
-{
-    auto *ligne = new QWidget;
-    auto *l = new QHBoxLayout(ligne);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(champ);
-    l->addWidget(new QLabel(unite));
-    l->addStretch(1);
-    return ligne;
 }
 
 } // namespace

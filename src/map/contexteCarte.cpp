@@ -4,6 +4,7 @@
 #include "couchesCarte.h"
 #include "imageView.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QFrame>
@@ -102,6 +103,14 @@ ContexteCarte::ContexteCarte(QWidget *fenetre_)
     mode = Menu(barreMenus, QStringLiteral("&Mode"), QStringLiteral("Mode"));
     imprimer = Menu(barreMenus, QStringLiteral("&Imprimer"), QStringLiteral("Imprimer"));
     aide = Menu(barreMenus, QStringLiteral("&Aide"), QStringLiteral("Aide"));
+}
+
+QAction *ContexteCarte::CaseAffichage(const QString &texte, const QString &nom)
+{
+    QAction *action = affichage->addAction(texte);
+    action->setObjectName(nom);
+    action->setCheckable(true);
+    return action;
 }
 
 QMenu *ContexteCarte::AjouterMenu(const QString &titre, const QString &nom)

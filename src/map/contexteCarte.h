@@ -21,6 +21,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QLayout;
 class QFrame;
 class QLabel;
@@ -91,6 +92,8 @@ public:
     QFont policeReperes;        // landmark names on the map
     ModeleCarte modele;
 
+    // A check item of "&Affichage" that shows or hides a layer of a feature.
+    QAction *CaseAffichage(const QString &texte, const QString &nom);
     // A top-level menu of a feature, placed before "&Mode".
     QMenu *AjouterMenu(const QString &titre, const QString &nom);
     // Puts a feature's widget in a column of the bottom panel, at `position` from the top (at the

@@ -27,9 +27,7 @@ ModuleAgeFonds::ModuleAgeFonds(ContexteCarte &contexte)
     , m_echage(new TEchage(contexte.fenetre))
 {
     setObjectName(QStringLiteral("ModuleAgeFonds"));
-    m_agefonds = contexte.affichage->addAction(QStringLiteral("age des fonds océaniques"));
-    m_agefonds->setObjectName(QStringLiteral("agefonds"));
-    m_agefonds->setCheckable(true);
+    m_agefonds = contexte.CaseAffichage(QStringLiteral("age des fonds océaniques"), QStringLiteral("agefonds"));
     connect(m_agefonds, &QAction::triggered, this, &ModuleAgeFonds::agefondsClick);
     // A new background: the layer is made again at the new size.
     connect(&contexte, &ContexteCarte::fondChange, this, [this] {

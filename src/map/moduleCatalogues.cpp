@@ -42,13 +42,9 @@ ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
     a->setVisible(false);
     connect(a, &QAction::triggered, this, &ModuleCatalogues::Enregistrerunfichierdevolcans1Click);
 
-    m_seismes1 = contexte.affichage->addAction(QStringLiteral("&Seismes"));
-    m_seismes1->setObjectName(QStringLiteral("Seismes1"));
-    m_seismes1->setCheckable(true);
+    m_seismes1 = contexte.CaseAffichage(QStringLiteral("&Seismes"), QStringLiteral("Seismes1"));
     connect(m_seismes1, &QAction::triggered, this, &ModuleCatalogues::Seismes1Click);
-    m_volcans1 = contexte.affichage->addAction(QStringLiteral("&Volcans"));
-    m_volcans1->setObjectName(QStringLiteral("Volcans1"));
-    m_volcans1->setCheckable(true);
+    m_volcans1 = contexte.CaseAffichage(QStringLiteral("&Volcans"), QStringLiteral("Volcans1"));
     connect(m_volcans1, &QAction::triggered, this, &ModuleCatalogues::Volcans1Click);
 
     contexte.edition->addSeparator();

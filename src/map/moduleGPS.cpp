@@ -50,9 +50,7 @@ void ModuleGPS::CreerCommandes()
     a->setObjectName(QStringLiteral("EnregistrerlesvecteursaffichscommedonnesGPS1"));
     connect(a, &QAction::triggered, this, &ModuleGPS::EnregistrerlesvecteursaffichscommedonnesGPS1Click);
 
-    m_pointsGPS1 = m_contexte.affichage->addAction(QStringLiteral("Points &GPS"));
-    m_pointsGPS1->setObjectName(QStringLiteral("PointsGPS1"));
-    m_pointsGPS1->setCheckable(true);
+    m_pointsGPS1 = m_contexte.CaseAffichage(QStringLiteral("Points &GPS"), QStringLiteral("PointsGPS1"));
     connect(m_pointsGPS1, &QAction::triggered, this, &ModuleGPS::PointsGPSClick);
     a = m_contexte.affichage->addAction(QStringLiteral("Fenêtre &Tableau GPS"));
     a->setObjectName(QStringLiteral("FentreTableau1"));

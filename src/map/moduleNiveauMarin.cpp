@@ -25,9 +25,7 @@ ModuleNiveauMarin::ModuleNiveauMarin(ContexteCarte &contexte)
     , m_contexte(contexte)
 {
     setObjectName(QStringLiteral("ModuleNiveauMarin"));
-    m_niveaumarin = contexte.affichage->addAction(QStringLiteral("Niveau marin si..."));
-    m_niveaumarin->setObjectName(QStringLiteral("Niveaumarin"));
-    m_niveaumarin->setCheckable(true);
+    m_niveaumarin = contexte.CaseAffichage(QStringLiteral("Niveau marin si..."), QStringLiteral("Niveaumarin"));
     connect(m_niveaumarin, &QAction::triggered, this, &ModuleNiveauMarin::NiveaumarinClick);
 
     // Not offered in the menu: recomputes the model after a change of the grid.

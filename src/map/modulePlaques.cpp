@@ -50,9 +50,7 @@ ModulePlaques::ModulePlaques(ContexteCarte &contexte)
     , m_contexte(contexte)
 {
     setObjectName(QStringLiteral("ModulePlaques"));
-    m_limites1 = contexte.affichage->addAction(QStringLiteral("Limites des &plaques"));
-    m_limites1->setObjectName(QStringLiteral("Limitesdesplaques1"));
-    m_limites1->setCheckable(true);
+    m_limites1 = contexte.CaseAffichage(QStringLiteral("Limites des &plaques"), QStringLiteral("Limitesdesplaques1"));
     connect(m_limites1, &QAction::triggered, this, &ModulePlaques::Limitesdesplaques1Click);
 
     m_limite = contexte.Etiquette(ZonePanneau::Notes, QStringLiteral("limitePlaques"));

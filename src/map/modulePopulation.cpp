@@ -19,9 +19,7 @@ ModulePopulation::ModulePopulation(ContexteCarte &contexte)
     , m_contexte(contexte)
 {
     setObjectName(QStringLiteral("ModulePopulation"));
-    m_population1 = contexte.affichage->addAction(QStringLiteral("Population"));
-    m_population1->setObjectName(QStringLiteral("Population1"));
-    m_population1->setCheckable(true);
+    m_population1 = contexte.CaseAffichage(QStringLiteral("Population"), QStringLiteral("Population1"));
     connect(m_population1, &QAction::triggered, this, &ModulePopulation::Population1Click);
     connect(&contexte, &ContexteCarte::fondChange, this, [this] {
         if (m_population1->isChecked())

@@ -1,5 +1,6 @@
 #include "gestimpr.h"
 
+#include "champsFormulaire.h"
 #include "impressionCopies.h"
 
 #include <QButtonGroup>
@@ -51,17 +52,6 @@ QSpinBox *Champ(const QString &nom, int mini, int maxi)
     champ->setObjectName(nom);
     champ->setRange(mini, maxi);
     return champ;
-}
-
-QWidget *AvecUnite(QWidget *champ, const QString &unite)
-{
-    auto *ligne = new QWidget;
-    auto *l = new QHBoxLayout(ligne);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(champ);
-    l->addWidget(new QLabel(unite));
-    l->addStretch(1);
-    return ligne;
 }
 
 QButtonGroup *Choix2(QGroupBox *boite, const QString &nom0, const QString &texte0, const QString &nom1,

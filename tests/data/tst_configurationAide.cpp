@@ -74,6 +74,15 @@ void TestConfigurationAide::fichier()
     QBuffer tamponVide(&vide);
     QVERIFY(tamponVide.open(QIODevice::ReadOnly));
     QVERIFY(LireConfiguration(tamponVide).isEmpty());
+
+    // Line ends of CR alone, as older Mac editors write them.
+    QByteArray cr("a.pkm,A,OUI\rb.pdf,B,NON\r");
+    QBuffer tamponCR(&cr);
+    QVERIFY(tamponCR.open(QIODevice::ReadOnly));
+    const QVector<EntreeConfiguration> lignesCR = LireConfiguration(tamponCR);
+    QCOMPARE(lignesCR.size(), 2);
+    QVERIFY(lignesCR[0].automatique);
+    QCOMPARE(lignesCR[1].fichier, QStringLiteral("b.pdf"));
 }
 
 void TestConfigurationAide::chemin_data()
