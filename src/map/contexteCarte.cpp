@@ -168,6 +168,58 @@ void ContexteCarte::PreparerCouche(int indice)
     }
 }
 
+void ContexteCarte::ZoomChange(int position)
+{
+    vue->SetScale(EchelleDepuisZoom(position, 100));
+    emit echelleChange();
+}
+
+void ContexteCarte::AjusterEchelle(bool appliquer)
+{
+    const int largeur = geometrie.Largeur();
+    if (largeur <= 0)
+        return;
+    plageZoom = CalculerPlageZoom(vue->maximumViewportSize().width(), largeur, 100);
+    if (appliquer)
+        vue->SetScale(plageZoom.echelleAjustee);
+    {
+        const QSignalBlocker bloque(zoom);
+        zoom->setMaximum(plageZoom.maximum);
+        zoom->setMinimum(plageZoom.minimum);
+        zoom->setValue(zoom->minimum());
+    }
+    ZoomChange(zoom->value());
+}
+
+void ContexteCarte::MontrerFond(Bitmap32 &&fond)
+{
+    vue->Bitmap() = std::move(fond);
+    geometrie.DefinirTaille(vue->Bitmap().Largeur(), vue->Bitmap().Hauteur());
+    vue->BitmapChanged();
+    vue->SetRoll(geometrie.RoulementPourDecalage());
+    AjusterEchelle(true);
+}
+
+void ContexteCarte::RedessinerCouches()
+{
+    const int w = geometrie.Largeur();
+    const int h = geometrie.Hauteur();
+    for (CoucheCarte indice : CouchesRedimensionnees) {
+        BitmapLayer &couche = vue->Layer(indice);
+        if (couche.bitmap.Vide())
+            continue;
+        couche.bitmap.Redimensionner(w, h);
+        couche.location = QRectF(0, 0, w, h);
+        vue->LayerChanged(indice);
+    }
+    BitmapLayer &temporaire = vue->Layer(CoucheTemporaire);
+    if (!temporaire.bitmap.Vide())
+        temporaire.bitmap.Redimensionner(w, h);
+    temporaire.location = QRectF(0, 0, w, h);
+    vue->LayerChanged(CoucheTemporaire);
+    emit fondChange();
+}
+
 void ContexteCarte::DefinirEchelle(double echelle)
 {
     {

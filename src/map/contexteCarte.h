@@ -112,6 +112,17 @@ public:
     GeometrieCarte GeometrieCouches() const { return geometrie.SansDecalage(); }
     // Zoom to a scale: the view and the zoom bar, without running the bar's handler again.
     void DefinirEchelle(double echelle);
+    // The zoom bar's handler: the view's scale from the bar's position.
+    void ZoomChange(int position);
+    // Refits the view to the picture: fitted scale (when `appliquer`), zoom bar range, zoom at its
+    // minimum.
+    void AjusterEchelle(bool appliquer);
+    // A new background picture: the geometry takes its size, the view shows it rolled to the
+    // current shift and refitted. The layers are left to RedessinerCouches.
+    void MontrerFond(Bitmap32 &&fond);
+    // Refits the layers to the picture and has every feature redraw the layers it shows
+    // (fondChange), after a change of background or of the map's settings.
+    void RedessinerCouches();
 
     // While set, the mouse on the map goes to this function alone (no readout); it returns
     // whether it took the event. A feature sets it for a placement and clears it after.
@@ -123,7 +134,7 @@ signals:
     void sourisRelachee(const SourisCarte &souris);
     void doubleClic(const SourisCarte &souris);
     void decalageChange();   // the shift changed: what the view shows has rolled
-    void fondChange();       // a new background: the layers are refitted, each feature redraws
+    void fondChange();       // a new background or new settings: the layers are refitted, each feature redraws
     void echelleChange();    // the view was refitted or zoomed
     // A section window hands one of its documents to the drawing sheet, to be shown at
     // largeur x hauteur.

@@ -17,6 +17,7 @@
 #include "moduleImpression.h"
 #include "moduleModes.h"
 #include "moduleNiveauMarin.h"
+#include "moduleOptions.h"
 #include "modulePlaques.h"
 #include "modulePolaire.h"
 #include "modulePopulation.h"
@@ -84,6 +85,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleAgeFonds>();
     Brancher<ModulePopulation>();
     Brancher<ModuleNiveauMarin>();
+    Brancher<ModuleOptions>();
     Brancher<ModuleCopies>();
     Brancher<ModuleImpression>();
     Brancher<ModuleAide>();
@@ -93,7 +95,7 @@ TCarte::TCarte(QWidget *parent)
     quitter->setObjectName(QStringLiteral("Fermer1"));
     connect(quitter, &QAction::triggered, this, &TCarte::QuitterClick);
 
-    connect(c.zoom, &QScrollBar::valueChanged, this, &TCarte::ZoomChange);
+    connect(c.zoom, &QScrollBar::valueChanged, &c, &ContexteCarte::ZoomChange);
     connect(c.decalage, &QScrollBar::valueChanged, this, &TCarte::decalageChange);
     connect(c.vue, &ImageView::MousePressed, this, [this](QMouseEvent *e) { Souris(QEvent::MouseButtonPress, e); });
     connect(c.vue, &ImageView::MouseMoved, this, [this](QMouseEvent *e) { Souris(QEvent::MouseMove, e); });
@@ -130,14 +132,12 @@ bool TCarte::FormCreate()
         close();
         return false;
     }
-    c.vue->Bitmap() = std::move(fond);
-    c.geometrie.DefinirTaille(c.vue->Bitmap().Largeur(), c.vue->Bitmap().Hauteur());
-    c.vue->BitmapChanged();
+    c.MontrerFond(std::move(fond));
     c.CreerCouches();
 
     PlacerFenetre();
     QApplication::processEvents();
-    AjusterEchelle(true);
+    c.AjusterEchelle(true);
     return true;
 }
 
@@ -150,30 +150,6 @@ void TCarte::PlacerFenetre()
     resize(ecran->geometry().width(), ecran->availableGeometry().height() - 42);
 }
 
-void TCarte::AjusterEchelle(bool appliquer)
-{
-    ContexteCarte &c = *m_contexte;
-    const int largeur = c.geometrie.Largeur();
-    if (largeur <= 0)
-        return;
-    c.plageZoom = CalculerPlageZoom(c.vue->maximumViewportSize().width(), largeur, 100);
-    if (appliquer)
-        c.vue->SetScale(c.plageZoom.echelleAjustee);
-    {
-        const QSignalBlocker bloque(c.zoom);
-        c.zoom->setMaximum(c.plageZoom.maximum);
-        c.zoom->setMinimum(c.plageZoom.minimum);
-        c.zoom->setValue(c.zoom->minimum());
-    }
-    ZoomChange(c.zoom->value());
-}
-
-void TCarte::ZoomChange(int position)
-{
-    m_contexte->vue->SetScale(EchelleDepuisZoom(position, 100));
-    emit m_contexte->echelleChange();
-}
-
 void TCarte::decalageChange(int position)
 {
     // The layers keep their pixels: the view shows them rolled, and the conversions follow.
@@ -181,27 +157,6 @@ void TCarte::decalageChange(int position)
     c.geometrie.DefinirDecalage(position);
     c.vue->SetRoll(c.geometrie.RoulementPourDecalage());
     emit c.decalageChange();
-}
-
-void TCarte::RedessinerCouches()
-{
-    ContexteCarte &c = *m_contexte;
-    const int w = c.geometrie.Largeur();
-    const int h = c.geometrie.Hauteur();
-    for (CoucheCarte indice : CouchesRedimensionnees) {
-        BitmapLayer &couche = c.vue->Layer(indice);
-        if (couche.bitmap.Vide())
-            continue;
-        couche.bitmap.Redimensionner(w, h);
-        couche.location = QRectF(0, 0, w, h);
-        c.vue->LayerChanged(indice);
-    }
-    BitmapLayer &temporaire = c.vue->Layer(CoucheTemporaire);
-    if (!temporaire.bitmap.Vide())
-        temporaire.bitmap.Redimensionner(w, h);
-    temporaire.location = QRectF(0, 0, w, h);
-    c.vue->LayerChanged(CoucheTemporaire);
-    emit c.fondChange();
 }
 
 bool TCarte::ChargerFond(const QString &fichier)
@@ -218,13 +173,8 @@ bool TCarte::ChargerFond(const QString &fichier)
         ErreurApplication(TexteImageIllisible(fichier, erreur));
         return false;
     }
-    ContexteCarte &c = *m_contexte;
-    c.vue->Bitmap() = std::move(fond);
-    c.geometrie.DefinirTaille(c.vue->Bitmap().Largeur(), c.vue->Bitmap().Hauteur());
-    c.vue->BitmapChanged();
-    c.vue->SetRoll(c.geometrie.RoulementPourDecalage());
-    AjusterEchelle(true);
-    RedessinerCouches();
+    m_contexte->MontrerFond(std::move(fond));
+    m_contexte->RedessinerCouches();
     return true;
 }
 
@@ -284,7 +234,7 @@ bool TCarte::eventFilter(QObject *objet, QEvent *event)
         // The window's resize handler: refit the view; the About panel keeps its margins.
         if (m_apropos && m_apropos->isVisible())
             m_apropos->setGeometry(m_contexte->vue->rect().adjusted(40, 30, -40, -30));
-        AjusterEchelle(true);
+        m_contexte->AjusterEchelle(true);
     }
     return QMainWindow::eventFilter(objet, event);
 }

@@ -21,11 +21,8 @@ public:
     // the window closed.
     bool FormCreate();
 
-    // Refits the view to the picture: fitted scale, zoom bar range, zoom at its minimum.
-    void AjusterEchelle(bool appliquer);
-    // Refits the layers to the picture after a change of background; the features redraw theirs.
-    void RedessinerCouches();
-    // Loads a picture file as the new background (the command without its dialog).
+    // Loads a picture file as the new background (the command without its dialog); the shift is
+    // kept, the view refitted and the layers redrawn.
     bool ChargerFond(const QString &fichier);
 
     ContexteCarte &Contexte() { return *m_contexte; }
@@ -39,7 +36,6 @@ public slots:
     void Aproposde1Click();
 
 private slots:
-    void ZoomChange(int position);
     void decalageChange(int position);
 
 protected:

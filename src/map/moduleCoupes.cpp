@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 
 namespace plako {
@@ -39,6 +40,19 @@ ModuleCoupes::ModuleCoupes(ContexteCarte &contexte)
     connect(&contexte, &ContexteCarte::sourisAppuyee, this, &ModuleCoupes::EffacerBande);
     connect(&contexte, &ContexteCarte::decalageChange, this, &ModuleCoupes::EffacerBande);
     connect(&contexte, &ContexteCarte::fondChange, this, [this] { m_zoneBande = QRect(); });
+
+    QAction *fenetre = contexte.affichage->addAction(QStringLiteral("Fenêtre Coupes"));
+    fenetre->setObjectName(QStringLiteral("Fen1"));
+    connect(fenetre, &QAction::triggered, this, &ModuleCoupes::Fen1Click);
+}
+
+void ModuleCoupes::Fen1Click()
+{
+    if (!m_fenetre)
+        return;   // no section has been built yet
+    m_fenetre->show();
+    m_fenetre->raise();
+    m_fenetre->activateWindow();
 }
 
 ModuleCoupes::~ModuleCoupes() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // Feature of the map: cross-sections. A line released in section mode asks for the section's name
 // and band width, becomes a section document shown in the section window, and leaves its band on
-// the map (kept with the traces when they are kept); "OK" builds the same line again.
+// the map (kept with the traces when they are kept); "OK" builds the same line again; "Fenêtre
+// Coupes" shows the window again.
 #include "constructionCoupe.h"
 
 #include <QObject>
@@ -27,6 +28,10 @@ public:
     void ConstruireCoupe(const QString &nom);
 
     double DemiLargeurCoupe() const { return m_demiLargeur; }
+
+public slots:
+    // Shows the section window again once a section has been built.
+    void Fen1Click();
 
 private:
     void RelacheCoupe();

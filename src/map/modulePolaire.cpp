@@ -30,10 +30,13 @@ ModulePolaire::ModulePolaire(ContexteCarte &contexte)
 
 bool ModulePolaire::ChargerPlanisphere(Bitmap32 &image)
 {
-    // The colour planisphere as the file holds it: the shift of the map is no concern of the
-    // polar view.
-    if (image.Charger(m_contexte.parametres.fichierFondCouleur))
+    // The colour planisphere as the file holds it, the precise one while the map shows its precise
+    // background: the shift of the map is no concern of the polar view.
+    const bool precis = m_contexte.reglages.cartePreciseAffichee;
+    if (image.Charger(precis ? m_contexte.parametres.fichierFondCouleurPrecis : m_contexte.parametres.fichierFondCouleur)) {
+        m_planispherePrecis = precis;
         return true;
+    }
     MessageErreur(m_vuePolaire, QStringLiteral("Il manque l'image de la carte de fond"));
     return false;
 }
@@ -98,8 +101,9 @@ void ModulePolaire::AjouterCouches()
              MessageErreur(m_vuePolaire, TexteFichierNonTrouve(QFileInfo(c.parametres.fichierGPS).absoluteFilePath()));
              return false;
          },
-         [&c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
-             DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages, FlechesPolaires{});
+         [this, &c, &m](Bitmap32 &couche, const ProjectionPolaire &p) {
+             DessinerGPSPolaire(couche, m.stations.StationsGPS, p, c.reglages,
+                                m_planispherePrecis ? FlechesPrecises : FlechesPolaires{});
          }});
     m_vuePolaire->AjouterCouche(
         {QStringLiteral("Limites des plaques"), QStringLiteral("LimitesPlaquesPolaires"),

@@ -31,6 +31,7 @@ private:
     TVuePolaire *m_vuePolaire = nullptr;
     TChoixPole *m_choixPole = nullptr;
     TPatience *m_patience = nullptr;
+    bool m_planispherePrecis = false;   // the picture of the last computation is the precise one
 };
 
 } // namespace plako

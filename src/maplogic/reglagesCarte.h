@@ -32,6 +32,8 @@ struct ReglagesCarte {
     // Which of the four backgrounds is shown: black and white or colour, precise or normal.
     bool fondNBAffiche = false;
     bool cartePreciseAffichee = false;
+
+    bool operator==(const ReglagesCarte &) const = default;
 };
 
 } // namespace plako

@@ -17,6 +17,8 @@ struct FlechesPolaires {
     int epaisseur = 2;
     double echelle = 1.5;
 };
+// Over the precise planisphere, twice as wide, the arrows are thicker and twice as long.
+inline constexpr FlechesPolaires FlechesPrecises{3, 3.0};
 
 // Clear the layer (2Hs x Hs) to transparent black and draw every earthquake of magnitude
 // magnitudeMini or more, thick, in its depth colour.
