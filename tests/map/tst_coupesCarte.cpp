@@ -87,6 +87,20 @@ class TestCoupesCarte : public TestCarteDemarree {
     }
 
 private slots:
+    // "Fenêtre Coupes" does nothing before the first section, and shows the window again after.
+    void fenetreCoupesMontreeApresUneCoupe()
+    {
+        QAction *fenetre = Objet<QAction>(*m_carte, "Fen1");
+        fenetre->trigger();
+        QVERIFY(!m_carte->findChild<TCoupe *>());
+        TCoupe *coupe = PremiereCoupe();
+        QVERIFY(coupe->isVisible());
+        coupe->close();
+        QVERIFY(!coupe->isVisible());
+        fenetre->trigger();
+        QVERIFY(coupe->isVisible());
+    }
+
     void ligneDevientCoupe()
     {
         QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);

@@ -6,7 +6,7 @@
 
 using namespace plako;
 
-class TestOptionsCarte : public QObject {
+class TestReglagesOptions : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOptionsCarte)
-#include "tst_optionsCarte.moc"
+QTEST_GUILESS_MAIN(TestReglagesOptions)
+#include "tst_reglagesOptions.moc"
