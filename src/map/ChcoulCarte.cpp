@@ -43,6 +43,14 @@ TPanneauCouleur *Panneau(QGroupBox *groupe, QGridLayout *grille, const char *nom
     return panneau;
 }
 
+// Fields keep their own width, whatever the length of their captions.
+QFormLayout *Formulaire()
+{
+    auto *formulaire = new QFormLayout;
+    formulaire->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return formulaire;
+}
+
 QGridLayout *Grille(QGroupBox *groupe)
 {
     auto *grille = new QGridLayout(groupe);
@@ -63,7 +71,8 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
 
     // The map itself: points, background, fading, landmark font.
     auto *carte = new QWidget(this);
-    auto *formulaire = new QFormLayout(carte);
+    auto *formulaire = Formulaire();
+    carte->setLayout(formulaire);
     formulaire->setContentsMargins(0, 0, 0, 0);
     m_pointsEpais = new QCheckBox(QStringLiteral("Points épais"), carte);
     m_pointsEpais->setObjectName(QStringLiteral("PointsEpais"));
@@ -80,7 +89,10 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
     police->setAccessibleName(QStringLiteral("Fonte des noms de repères"));
     police->setAutoDefault(false);
     connect(police, &QPushButton::clicked, this, &TChoixCouleursCarte::SpeedButton1Click);
-    formulaire->addRow(police);
+    auto *ligneFonte = new QHBoxLayout;
+    ligneFonte->addWidget(police);
+    ligneFonte->addStretch(1);
+    formulaire->addRow(ligneFonte);
 
     auto *volcans = new QGroupBox(QStringLiteral("Couleurs des volcans"), this);
     QGridLayout *grilleVolcans = Grille(volcans);
@@ -104,7 +116,7 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
     m_seismes = Panneau(seismes, grilleSeismes, "CouleurS", QStringLiteral("Couleur de base"));
     m_profLimite = Champ(seismes, "ProflimiteS", 50, 1000, 10);
     m_magnitude = Champ(seismes, "Magnimini", 1, 9, 1);
-    auto *filtres = new QFormLayout;
+    QFormLayout *filtres = Formulaire();
     filtres->addRow(QStringLiteral("Profondeur limite de dégradé"), AvecUnite(m_profLimite, QStringLiteral("km")));
     filtres->addRow(QStringLiteral("Magnitude minimale"), m_magnitude);
     grilleSeismes->addLayout(filtres, grilleSeismes->rowCount(), 0, 1, 2);
@@ -114,7 +126,7 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
     m_population = Panneau(population, grillePopulation, "CouleurPop", QStringLiteral("Couleur de base"));
     m_densiteMax = Champ(population, "DensPopMax", 10, 10000, 10);
     m_densiteMini = Champ(population, "DensPopMini", 1, 100, 1);
-    auto *densites = new QFormLayout;
+    QFormLayout *densites = Formulaire();
     densites->addRow(QStringLiteral("Densité limite du dégradé"), m_densiteMax);
     densites->addRow(QStringLiteral("Densité minimale affichée"), m_densiteMini);
     grillePopulation->addLayout(densites, grillePopulation->rowCount(), 0, 1, 2);

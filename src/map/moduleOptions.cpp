@@ -17,6 +17,7 @@ ModuleOptions::ModuleOptions(ContexteCarte &contexte)
     , m_contexte(contexte)
 {
     setObjectName(QStringLiteral("ModuleOptions"));
+    contexte.affichage->addSeparator();
     QAction *choix = contexte.affichage->addAction(QStringLiteral("&Choix..."));
     choix->setObjectName(QStringLiteral("Choix1"));
     connect(choix, &QAction::triggered, this, &ModuleOptions::Choix1Click);
