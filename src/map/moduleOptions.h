@@ -20,14 +20,13 @@ public:
 
     // The dialog, made the first time it is needed and kept for the run.
     TChoixCouleursCarte *ChoixCouleurs();
-    // What OK in the dialog does: the settings, the landmark font, the background chosen (loaded
-    // unless it is the one shown) and the redraw of the shown layers.
-    void Appliquer(const OptionsCarte &options, const QFont &police);
-
 public slots:
     void Choix1Click();
 
 private:
+    // What OK in the dialog does: the settings, the landmark font, the background chosen (loaded
+    // unless it is the one shown) and the redraw of the shown layers.
+    void Appliquer(const OptionsCarte &options, const QFont &police);
     void PointsepaisClick(bool coche);
 
     ContexteCarte &m_contexte;

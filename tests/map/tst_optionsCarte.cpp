@@ -10,7 +10,6 @@
 #include "imageView.h"
 #include "moduleCatalogues.h"
 #include "moduleGPS.h"
-#include "moduleOptions.h"
 #include "modulePolaire.h"
 
 #include <QAction>
@@ -25,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
 
 using namespace plako;
