@@ -2,7 +2,6 @@
 
 #include "aproposCarte.h"
 #include "contexteCarte.h"
-#include "couchesCarte.h"
 #include "enregistrementImage.h"
 #include "imageView.h"
 #include "messages.h"
