@@ -17,8 +17,6 @@ bool Absolu(const QString &fichier)
            || QDir::isAbsolutePath(fichier);
 }
 
-} // namespace
-
 QString FichierEcrit(const QString &fichier, const QString &dossierBase)
 {
     if (!Absolu(fichier)) {
@@ -49,6 +47,8 @@ QByteArray TexteConfiguration(const QVector<EntreeAide> &entrees, const QString 
     }
     return TexteVersCp1252(texte);
 }
+
+} // namespace
 
 bool EcrireConfiguration(QIODevice &fichier, const QVector<EntreeAide> &entrees, const QString &dossierBase,
                          QString *erreur)

@@ -1,5 +1,5 @@
 #pragma once
-// Writing a lesson set (".pkc") from the editor's entries: one line "file,caption,flag" a row,
+// Lesson sets (".pkc") as the editor writes and reads them: one line "file,caption,flag" a row,
 // CR LF, cp1252. A file in the set's folder tree is written relative to it with "\" between
 // folders, so the set can move to another machine with its files; a file elsewhere keeps its full
 // name as it is.
@@ -16,17 +16,12 @@ struct EntreeAide {
     bool automatique = false;
 };
 
-// The file as written in a set saved in `dossierBase` (the set's folder, any trailing separator):
-// relative with "\" when it lies under that folder (a whole folder name must match, so
-// /x/cours2/a.pkm is not under /x/cours), the full name unchanged otherwise. A relative text, as
-// read from a set, stays relative with "\".
-QString FichierEcrit(const QString &fichier, const QString &dossierBase);
-
-// The lines of the set, one for each entry with a file, in order; an empty caption is replaced by
-// the entry's row number (from 1, empty rows counted).
-QByteArray TexteConfiguration(const QVector<EntreeAide> &entrees, const QString &dossierBase);
-
-// Writes the set to `fichier`; false (with `erreur` set) when it could not be written whole.
+// Writes the set to `fichier`: a line for each entry with a file, in order. A file under
+// `dossierBase` (the set's folder, any trailing separator; a whole folder name must match, so
+// /x/cours2/a.pkm is not under /x/cours) is written relative to it with "\"; a relative text, as
+// read from a set, stays relative with "\"; any other file keeps its full name unchanged. An
+// empty caption is replaced by the entry's row number (from 1, empty rows counted). False, with
+// `erreur` set, when the set could not be written whole.
 bool EcrireConfiguration(QIODevice &fichier, const QVector<EntreeAide> &entrees, const QString &dossierBase,
                          QString *erreur = nullptr);
 
