@@ -9,9 +9,6 @@ plako_install_npm
 plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 plako_build_data "$PLAKO_ROOT/build/release" "$PLAKO_ROOT/data"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "plakostra needs a graphical display (DISPLAY is not set); start it from a desktop session or under xvfb-run." >&2
-  exit 1
-fi
+plako_need_display plakostra
 cd "$PLAKO_ROOT/data"
 exec "$PLAKO_ROOT/build/release/apps/plakostra/plakostra" "$@"

@@ -46,6 +46,14 @@ plako_install_npm() {
   (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 }
 
+# plako_need_display PROGRAM: stops with a message when there is no display to show a window on.
+plako_need_display() {
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "$1 needs a graphical display (DISPLAY is not set); start it from a desktop session or under xvfb-run." >&2
+    exit 1
+  fi
+}
+
 # plako_build DIR [cmake options...]: configure once, then build everything.
 plako_build() {
   local dir="$1"; shift

@@ -2,7 +2,6 @@
 
 #include "messagesDonnees.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,12 +11,6 @@ namespace plako {
 void MessageErreur(QWidget *parent, const QString &texte)
 {
     QMessageBox::critical(parent, QStringLiteral("Erreur"), texte, QMessageBox::Ok);
-}
-
-void ErreurApplication(const QString &texte)
-{
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          texte, QMessageBox::Ok);
 }
 
 QString TexteImageIllisible(const QString &fichier, const QString &raison)

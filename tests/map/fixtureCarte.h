@@ -1,9 +1,10 @@
 #pragma once
 // A small data folder for the map window (a 360 x 180 background whose colour encodes the
-// column, a grid with two known cells, config.pks naming them), and an answerer for the
-// window's modal message boxes.
+// column, a grid with two known cells, config.pks naming them), with the answerers of the
+// window's modal boxes and dialogs.
 #include "contexteCarte.h"
 #include "delimCarte.h"
+#include "repondeurs.h"
 
 #include <QObject>
 #include <QImage>
@@ -17,17 +18,6 @@
 class QAction;
 class QMessageBox;
 class QWidget;
-
-class RepondeurBoite : public QObject {
-public:
-    // Answers the next modal message box with `bouton` (OK by default) and keeps its text.
-    explicit RepondeurBoite(int bouton = 0x00000400 /* QMessageBox::Ok */);
-    QString Texte() const { return m_texte; }
-
-private:
-    QTimer m_minuteur;
-    QString m_texte;
-};
 
 QImage FondDeTest(int largeur, int hauteur);
 

@@ -26,27 +26,6 @@ namespace {
 
 constexpr QRgb GrisNB = 0xFF4D4D4D;   // the black-and-white background of the tests
 
-// Answers the modal dialogs of type D with `reponse`, again while one stays open.
-template<class D> class Repondeur : public QObject {
-public:
-    explicit Repondeur(std::function<void(D *)> reponse)
-    {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, reponse] {
-            if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget())) {
-                m_vu = true;
-                reponse(d);
-            }
-        });
-        m_minuteur.start();
-    }
-    bool Vu() const { return m_vu; }
-
-private:
-    QTimer m_minuteur;
-    bool m_vu = false;
-};
-
 QImage Presse()
 {
     return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
