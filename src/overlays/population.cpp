@@ -15,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 #include <numbers>
 #include <optional>
 
@@ -89,91 +88,56 @@ struct SeuilsOpacite {
     double echelle;   // opacity per inhabitant per km² above the least density
 };
 
-// The opacities of a row of cells from their counts (parKm2 turns a count into a density); returns
-// the sum of the counts. Sixteen empty cells (the oceans) take the opacity of an empty cell at once;
-// the others are computed without a branch a cell, so that the loop runs on several cells at once:
-// the density is held between the two thresholds before its opacity is rounded (the same opacity
-// as rounding first and limiting to 0..255 after), and adding and taking away 1.5 x 2^52 rounds
-// halves to even.
+// The opacities of a row of cells from their counts, by `Opacite`; returns the sum of the counts.
+// Sixteen empty cells (the oceans) take the opacity of an empty cell at once; the others go
+// through a loop without a branch, which runs on several cells at once.
+template<class FonctionOpacite>
+std::uint64_t OpacitesCellules(const std::uint32_t *comptes, FonctionOpacite Opacite, std::uint8_t *opacites)
+{
+    const std::uint8_t vide = Opacite(0);
+    std::uint64_t total = 0;
+    for (int c = 0; c < GrillePopulation::Colonnes; c += 16) {
+        std::uint64_t seize[8];
+        std::memcpy(seize, comptes + c, sizeof seize);
+        if ((seize[0] | seize[1] | seize[2] | seize[3] | seize[4] | seize[5] | seize[6] | seize[7]) == 0) {
+            std::memset(opacites + c, vide, 16);
+            continue;
+        }
+        for (int i = c; i < c + 16; ++i) {
+            total += comptes[i];
+            opacites[i] = Opacite(comptes[i]);
+        }
+    }
+    return total;
+}
+
+// The same with the opacity of a count for a density of parKm2 per inhabitant. The density is
+// held between the two thresholds before its opacity is rounded (the same opacity as rounding
+// first and limiting to 0..255 after); adding and taking away 1.5 x 2^52 rounds halves to even.
 std::uint64_t OpacitesCellules(const std::uint32_t *comptes, double parKm2, const SeuilsOpacite &seuils,
                                std::uint8_t *opacites)
 {
-    constexpr int n = GrillePopulation::Colonnes;
     const double mini = seuils.mini, limite = seuils.limite, echelle = seuils.echelle;
-    if (seuils.marche) {
-        for (int c = 0; c < n; ++c)
-            opacites[c] = comptes[c] * parKm2 > mini ? 255 : 0;
-    } else {
-        const auto Opacite = [=](std::uint32_t compte) {
-            const double d = std::min(std::max(compte * parKm2, mini), limite);
-            return std::uint8_t(int(((d - mini) * echelle + 6755399441055744.0) - 6755399441055744.0));
-        };
-        const std::uint8_t vide = Opacite(0);
-        for (int c = 0; c < n; c += 16) {
-            std::uint64_t seize[8];
-            std::memcpy(seize, comptes + c, sizeof seize);
-            if ((seize[0] | seize[1] | seize[2] | seize[3] | seize[4] | seize[5] | seize[6] | seize[7]) == 0)
-                std::memset(opacites + c, vide, 16);
-            else
-                for (int i = c; i < c + 16; ++i)
-                    opacites[i] = Opacite(comptes[i]);
-        }
-    }
-    return std::accumulate(comptes, comptes + n, std::uint64_t(0));
+    if (seuils.marche)
+        return OpacitesCellules(comptes, [=](std::uint32_t n) -> std::uint8_t { return n * parKm2 > mini ? 255 : 0; }, opacites);
+    return OpacitesCellules(comptes, [=](std::uint32_t n) {
+        const double d = std::min(std::max(n * parKm2, mini), limite);
+        return std::uint8_t(int(((d - mini) * echelle + 6755399441055744.0) - 6755399441055744.0));
+    }, opacites);
 }
 
-// The last cell of the run of cells of one opacity that starts at c: crossed eight cells at a time.
-int FinDuPalier(const std::uint8_t *opacites, int c)
-{
-    const std::uint64_t motif = 0x0101010101010101u * opacites[c];
-    int fin = c + 1;
-    for (std::uint64_t huit; fin + 8 <= GrillePopulation::Colonnes; fin += 8) {
-        std::memcpy(&huit, opacites + fin, 8);
-        if (huit != motif)
-            break;
-    }
-    while (fin < GrillePopulation::Colonnes && opacites[fin] == opacites[c])
-        ++fin;
-    return fin - 1;
-}
-
-// Paints the cells of a row on the pixel row `ligne` when each cell has a column of its own, in
-// the colour with their opacity: a cell's column takes its opacity, the columns between two cells
-// the linear interpolation between theirs. Runs of cells of one opacity (the oceans, the deserts,
-// the crowded lands) are filled at once; only their ends need arithmetic.
-void Etaler(const std::uint8_t *opacites, const std::vector<int> &xs, Quotients &quotients, TColor32 couleur,
-            TColor32 *ligne)
-{
-    int c = 0;
-    for (;;) {
-        const std::uint8_t v = opacites[c];
-        const int fin = FinDuPalier(opacites, c);
-        const int x0 = xs[std::size_t(fin)];
-        std::fill(ligne + xs[std::size_t(c)], ligne + x0 + 1, couleur | (TColor32(v) << 24));
-        if (fin + 1 == GrillePopulation::Colonnes)
-            return;
-        c = fin + 1;
-        const int ecart = xs[std::size_t(c)] - x0;
-        if (ecart > 1) {
-            const std::uint8_t *quotient = quotients.Par(ecart);
-            for (int j = 1; j < ecart; ++j)
-                ligne[x0 + j] = couleur | (TColor32(quotient[(ecart - j) * v + j * opacites[c]]) << 24);
-        }
-    }
-}
-
-// Columns [debut, fin) of a pixel row.
+// Cells [premiere, derniere] of a row, and the pixel columns they span, from the first one's to
+// the last one's.
 struct Plage {
-    int debut;
-    int fin;
+    int premiere;
+    int derniere;
 };
 
-// The columns whose opacity may differ between the current row and the row before, from the
-// opacities of their cells: a cell that changed changes its own column and those between it and
-// its neighbours. Only there do the pixel rows between the two need arithmetic; most of the world
-// is the same on both (empty, or crowded past the limit) and is crossed eight cells at a time.
-void ChercherDifferences(const std::uint8_t *avant, const std::uint8_t *courant, const std::vector<int> &xs,
-                         std::vector<Plage> &plages)
+// The cells around those whose opacity changed from the row before (the changed ones with their
+// neighbours): only the columns they span, where the changed cells and the columns between them
+// and their neighbours lie, differ from the row before. Most of the world is the same on both
+// rows (empty, or crowded past the limit) and is crossed eight cells at a time.
+void ChercherDifferences(const std::uint8_t *avant, const std::uint8_t *courant, std::vector<Plage> &plages)
 {
     constexpr int n = GrillePopulation::Colonnes;
     plages.clear();
@@ -183,22 +147,45 @@ void ChercherDifferences(const std::uint8_t *avant, const std::uint8_t *courant,
         for (int c = c0; c < c0 + 8; ++c) {
             if (avant[c] == courant[c])
                 continue;
-            const int debut = c > 0 ? xs[std::size_t(c - 1)] + 1 : 0;
-            const int fin = c + 1 < n ? xs[std::size_t(c + 1)] : xs[std::size_t(c)] + 1;
-            if (!plages.empty() && plages.back().fin >= debut)
-                plages.back().fin = fin;
+            const int premiere = std::max(c - 1, 0), derniere = std::min(c + 1, n - 1);
+            if (!plages.empty() && plages.back().derniere >= premiere)
+                plages.back().derniere = derniere;
             else
-                plages.push_back({debut, fin});
+                plages.push_back({premiere, derniere});
         }
     }
 }
 
-// Columns [debut, fin) of a pixel row k / d of the way from the drawn row before (pixels `avant`)
-// to the current one (`courant`), from the opacities the two hold: round(((d - k) a + k c) / d).
-void Interpoler(const TColor32 *avant, const TColor32 *courant, Plage p, int k, int d, const std::uint8_t *quotient,
-                TColor32 couleur, TColor32 *ligne)
+// Paints the columns of the cells of `plage` when each cell has a column of its own, in the colour
+// with their opacity: a cell's column takes its opacity, the columns between two cells the linear
+// interpolation between theirs.
+void PeindreCellules(const std::uint8_t *opacites, const std::vector<int> &xs, Plage plage, Quotients &quotients,
+                     TColor32 couleur, TColor32 *ligne)
 {
-    for (int i = p.debut; i < p.fin; ++i)
+    for (int c = plage.premiere;; ++c) {
+        const std::uint8_t v = opacites[c];
+        const int x = xs[std::size_t(c)];
+        ligne[x] = couleur | (TColor32(v) << 24);
+        if (c == plage.derniere)
+            return;
+        const int ecart = xs[std::size_t(c + 1)] - x;
+        const std::uint8_t suivante = opacites[c + 1];
+        if (suivante == v) {
+            std::fill(ligne + x + 1, ligne + x + ecart, couleur | (TColor32(v) << 24));
+        } else {
+            const std::uint8_t *quotient = quotients.Par(ecart);
+            for (int j = 1; j < ecart; ++j)
+                ligne[x + j] = couleur | (TColor32(quotient[(ecart - j) * v + j * suivante]) << 24);
+        }
+    }
+}
+
+// The columns of `plage` on a pixel row k / d of the way from the drawn row before (pixels `avant`)
+// to the current one (`courant`), from the opacities the two hold: round(((d - k) a + k c) / d).
+void Interpoler(const TColor32 *avant, const TColor32 *courant, int debut, int fin, int k, int d,
+                const std::uint8_t *quotient, TColor32 couleur, TColor32 *ligne)
+{
+    for (int i = debut; i <= fin; ++i)
         ligne[i] = couleur | (TColor32(quotient[(d - k) * Alpha(avant[i]) + k * Alpha(courant[i])]) << 24);
 }
 } // namespace
@@ -252,13 +239,15 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
     Quotients quotients;
 
     // Opacities of the cells of the current row and of the row before.
-    std::array<std::uint8_t, GrillePopulation::Colonnes> opacites{};
-    std::array<std::uint8_t, GrillePopulation::Colonnes> opacitesAvant{};
+    std::array<std::array<std::uint8_t, GrillePopulation::Colonnes>, 2> rangsOpacites{};
+    std::uint8_t *opacites = rangsOpacites[0].data();
+    std::uint8_t *opacitesAvant = rangsOpacites[1].data();
     // The pixels of the current drawn row and of the one before, painted here first: the picture's
     // rows are then written whole by copies, which is much faster than pixel by pixel into memory
-    // that is not in the cache. Their alphas are the opacities the rows between them go from and to.
-    std::vector<TColor32> peinte(std::size_t(w), 0);
-    std::vector<TColor32> peinteAvant(std::size_t(w), 0);
+    // that is not in the cache. Their alphas are the opacities the rows between them go from and
+    // to. Before the first row, every cell is taken as empty of opacity 0.
+    std::vector<TColor32> peinte(std::size_t(w), couleur);
+    std::vector<TColor32> peinteAvant(std::size_t(w), couleur);
     std::vector<Plage> differences;
     double total = 0.0;
     // The rows are written from the top down, each once, so that the writes follow each other in
@@ -277,18 +266,21 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
         const std::uint32_t *comptes = grille.comptes.data() + std::size_t(r - grille.premiereLigne) * GrillePopulation::Colonnes;
         std::swap(opacitesAvant, opacites);
         std::swap(peinteAvant, peinte);
-        total += double(OpacitesCellules(comptes, 1 / (f * KmQuartDeDegre), seuils, opacites.data()));
+        total += double(OpacitesCellules(comptes, 1 / (f * KmQuartDeDegre), seuils, opacites));
         if (b < 1) {
             // Several cells share a column: the last one written is drawn. Drawn rows are then at
             // most one pixel apart, with no row between them.
             for (int c = 0; c < GrillePopulation::Colonnes; ++c)
-                peinte[std::size_t(xs[std::size_t(c)])] = couleur | (TColor32(opacites[std::size_t(c)]) << 24);
+                peinte[std::size_t(xs[std::size_t(c)])] = couleur | (TColor32(opacites[c]) << 24);
         } else {
-            Etaler(opacites.data(), xs, quotients, couleur, peinte.data());
+            // The row is the row before, but around the cells that changed.
+            ChercherDifferences(opacitesAvant, opacites, differences);
+            std::memcpy(peinte.data(), peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
+            for (const Plage &p : differences)
+                PeindreCellules(opacites, xs, p, quotients, couleur, peinte.data());
             if (yPrecedent && *yPrecedent + 1 < std::min(y, h)) {
                 const int ecart = y - *yPrecedent;
                 const std::uint8_t *quotient = quotients.Par(ecart);
-                ChercherDifferences(opacitesAvant.data(), opacites.data(), xs, differences);
                 for (int yy = *yPrecedent + 1; yy < std::min(y, h); ++yy) {
                     // Where both rows agree, the pixels are those of the row before, copied; its
                     // columns beyond the last cell, which it leaves clear, are the colour at
@@ -297,7 +289,8 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
                     std::memcpy(ligne, peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
                     std::fill(ligne + couvertes, ligne + w, couleur);
                     for (const Plage &p : differences)
-                        Interpoler(peinteAvant.data(), peinte.data(), p, yy - *yPrecedent, ecart, quotient, couleur, ligne);
+                        Interpoler(peinteAvant.data(), peinte.data(), xs[std::size_t(p.premiere)], xs[std::size_t(p.derniere)],
+                                   yy - *yPrecedent, ecart, quotient, couleur, ligne);
                 }
             }
         }
