@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -121,7 +122,10 @@ std::uint64_t OpacitesCellules(const std::uint32_t *comptes, double parKm2, cons
     if (seuils.marche)
         return OpacitesCellules(comptes, [=](std::uint32_t n) -> std::uint8_t { return n * parKm2 > mini ? 255 : 0; }, opacites);
     return OpacitesCellules(comptes, [=](std::uint32_t n) {
-        const double d = std::min(std::max(n * parKm2, mini), limite);
+        // The count as a double from its bits (2^52 + n, less 2^52): exact, and on several cells
+        // at once much cheaper than the general conversion of an unsigned number.
+        const double compte = std::bit_cast<double>(0x4330000000000000u | n) - 4503599627370496.0;
+        const double d = std::min(std::max(compte * parKm2, mini), limite);
         return std::uint8_t(int(((d - mini) * echelle + 6755399441055744.0) - 6755399441055744.0));
     }, opacites);
 }
@@ -136,23 +140,27 @@ struct Plage {
 // The cells around those whose opacity changed from the row before (the changed ones with their
 // neighbours): only the columns they span, where the changed cells and the columns between them
 // and their neighbours lie, differ from the row before. Most of the world is the same on both
-// rows (empty, or crowded past the limit) and is crossed eight cells at a time.
+// rows (empty, or crowded past the limit): the cells are compared eight at a time, and of eight
+// that differ, the first and the last changed ones are found from the bits that differ.
 void ChercherDifferences(const std::uint8_t *avant, const std::uint8_t *courant, std::vector<Plage> &plages)
 {
     constexpr int n = GrillePopulation::Colonnes;
+    constexpr bool petitBout = std::endian::native == std::endian::little;
     plages.clear();
     for (int c0 = 0; c0 < n; c0 += 8) {
-        if (std::memcmp(avant + c0, courant + c0, 8) == 0)
+        std::uint64_t a, c;
+        std::memcpy(&a, avant + c0, 8);
+        std::memcpy(&c, courant + c0, 8);
+        const std::uint64_t ecarts = a ^ c;
+        if (ecarts == 0)
             continue;
-        for (int c = c0; c < c0 + 8; ++c) {
-            if (avant[c] == courant[c])
-                continue;
-            const int premiere = std::max(c - 1, 0), derniere = std::min(c + 1, n - 1);
-            if (!plages.empty() && plages.back().derniere >= premiere)
-                plages.back().derniere = derniere;
-            else
-                plages.push_back({premiere, derniere});
-        }
+        const int bas = (petitBout ? std::countr_zero(ecarts) : std::countl_zero(ecarts)) / 8;
+        const int haut = 7 - (petitBout ? std::countl_zero(ecarts) : std::countr_zero(ecarts)) / 8;
+        const int premiere = std::max(c0 + bas - 1, 0), derniere = std::min(c0 + haut + 1, n - 1);
+        if (!plages.empty() && plages.back().derniere >= premiere)
+            plages.back().derniere = derniere;
+        else
+            plages.push_back({premiere, derniere});
     }
 }
 
@@ -201,7 +209,7 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
         return std::nullopt;
     GrillePopulation g;
     g.premiereLigne = std::clamp(premiereLigne, 0, GrillePopulation::DerniereLigne);
-    g.comptes.assign(std::size_t(g.Lignes()) * GrillePopulation::Colonnes, 0);
+    g.comptes.resize(std::size_t(g.Lignes()) * GrillePopulation::Colonnes);
     const qint64 octets = qint64(g.comptes.size()) * 4;
     auto *debut = reinterpret_cast<char *>(g.comptes.data());
     qint64 lus = 0;
