@@ -45,7 +45,6 @@ std::vector<int> ColonnesPixels(int largeur)
     return xs;
 }
 
-
 // round(n / d), halves to even, for n from 0 to 255 d: the interpolations between two opacities
 // divide whole numbers by the same few gaps, pixel after pixel, so each gap's quotients are
 // found once. Whole numbers keep the halves exact.

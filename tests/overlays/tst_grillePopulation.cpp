@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -293,12 +294,13 @@ private slots:
             total += n;
         QCOMPARE(DessinerPopulation(couche, g, reglages), total);
         const Bitmap32 attendue = CoucheDirecte(g, largeur, hauteur, reglages);
-        for (int y = 0; y < hauteur; ++y)
-            for (int x = 0; x < largeur; ++x)
-                if (couche.Pixel(x, y) != attendue.Pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4").arg(x).arg(y)
-                                         .arg(couche.Pixel(x, y), 8, 16, QLatin1Char('0'))
-                                         .arg(attendue.Pixel(x, y), 8, 16, QLatin1Char('0'))));
+        for (int y = 0; y < hauteur; ++y) {
+            const TColor32 *dessinee = couche.Ligne(y), *directe = attendue.Ligne(y);
+            const auto ecart = std::mismatch(dessinee, dessinee + largeur, directe);
+            if (ecart.first != dessinee + largeur)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4").arg(ecart.first - dessinee).arg(y)
+                                     .arg(*ecart.first, 8, 16, QLatin1Char('0')).arg(*ecart.second, 8, 16, QLatin1Char('0'))));
+        }
     }
 
     void populationMenacee()
