@@ -12,9 +12,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 namespace plako {
 
@@ -42,6 +45,156 @@ std::vector<int> ColonnesPixels(int largeur)
     return xs;
 }
 
+// round(n / d), halves to even, for n from 0 to 255 d: the interpolations between two opacities
+// divide whole numbers by the same few gaps, pixel after pixel, so each gap's quotients are
+// found once. Whole numbers keep the halves exact.
+class Quotients {
+public:
+    const std::uint8_t *Par(int d)
+    {
+        if (std::size_t(d) < m_tables.size() && !m_tables[std::size_t(d)].empty())
+            return m_tables[std::size_t(d)].data();
+        return Construire(d);
+    }
+
+private:
+    const std::uint8_t *Construire(int d)
+    {
+        if (std::size_t(d) >= m_tables.size())
+            m_tables.resize(std::size_t(d) + 1);
+        std::vector<std::uint8_t> &table = m_tables[std::size_t(d)];
+        table.resize(std::size_t(255) * std::size_t(d) + 1);
+        for (int n = 0; n <= 255 * d; ++n) {
+            const int q = n / d, reste2 = 2 * (n % d);
+            table[std::size_t(n)] = std::uint8_t(q + (reste2 > d || (reste2 == d && q % 2 == 1)));
+        }
+        return table.data();
+    }
+
+    std::vector<std::vector<std::uint8_t>> m_tables;   // by divisor
+};
+
+// Opacity of a density: 0 up to DensiteMini, growing to 255 at DensiteLimite and above; a step at
+// DensiteMini when the limit is not above it.
+struct SeuilsOpacite {
+    explicit SeuilsOpacite(const ReglagesCarte &reglages)
+        : mini(reglages.densiteMini), limite(reglages.densiteLimite), marche(limite <= mini),
+          echelle(marche ? 0.0 : 255 / (limite - mini))
+    {
+    }
+    double mini;
+    double limite;
+    bool marche;
+    double echelle;   // opacity per inhabitant per km² above the least density
+};
+
+// The opacities of a row of cells from their counts, by `Opacite`; returns the sum of the counts.
+// Sixteen empty cells (the oceans) take the opacity of an empty cell at once; the others go
+// through a loop without a branch, which runs on several cells at once.
+template<class FonctionOpacite>
+std::uint64_t OpacitesCellules(const std::uint32_t *comptes, FonctionOpacite Opacite, std::uint8_t *opacites)
+{
+    const std::uint8_t vide = Opacite(0);
+    std::uint64_t total = 0;
+    for (int c = 0; c < GrillePopulation::Colonnes; c += 16) {
+        std::uint64_t seize[8];
+        std::memcpy(seize, comptes + c, sizeof seize);
+        if ((seize[0] | seize[1] | seize[2] | seize[3] | seize[4] | seize[5] | seize[6] | seize[7]) == 0) {
+            std::memset(opacites + c, vide, 16);
+            continue;
+        }
+        for (int i = c; i < c + 16; ++i) {
+            total += comptes[i];
+            opacites[i] = Opacite(comptes[i]);
+        }
+    }
+    return total;
+}
+
+// The same with the opacity of a count for a density of parKm2 per inhabitant. The density is
+// held between the two thresholds before its opacity is rounded (the same opacity as rounding
+// first and limiting to 0..255 after); adding and taking away 1.5 x 2^52 rounds halves to even.
+std::uint64_t OpacitesCellules(const std::uint32_t *comptes, double parKm2, const SeuilsOpacite &seuils,
+                               std::uint8_t *opacites)
+{
+    const double mini = seuils.mini, limite = seuils.limite, echelle = seuils.echelle;
+    if (seuils.marche)
+        return OpacitesCellules(comptes, [=](std::uint32_t n) -> std::uint8_t { return n * parKm2 > mini ? 255 : 0; }, opacites);
+    return OpacitesCellules(comptes, [=](std::uint32_t n) {
+        // The count as a double from its bits (2^52 + n, less 2^52): exact, and on several cells
+        // at once much cheaper than the general conversion of an unsigned number.
+        const double compte = std::bit_cast<double>(0x4330000000000000u | n) - 4503599627370496.0;
+        const double d = std::min(std::max(compte * parKm2, mini), limite);
+        return std::uint8_t(int(((d - mini) * echelle + 6755399441055744.0) - 6755399441055744.0));
+    }, opacites);
+}
+
+// Cells [premiere, derniere] of a row, and the pixel columns they span, from the first one's to
+// the last one's.
+struct Plage {
+    int premiere;
+    int derniere;
+};
+
+// The cells around those whose opacity changed from the row before (the changed ones with their
+// neighbours): only the columns they span, where the changed cells and the columns between them
+// and their neighbours lie, differ from the row before. Most of the world is the same on both
+// rows (empty, or crowded past the limit): the cells are compared eight at a time, and of eight
+// that differ, the first and the last changed ones are found from the bits that differ.
+void ChercherDifferences(const std::uint8_t *avant, const std::uint8_t *courant, std::vector<Plage> &plages)
+{
+    constexpr int n = GrillePopulation::Colonnes;
+    constexpr bool petitBout = std::endian::native == std::endian::little;
+    plages.clear();
+    for (int c0 = 0; c0 < n; c0 += 8) {
+        std::uint64_t a, c;
+        std::memcpy(&a, avant + c0, 8);
+        std::memcpy(&c, courant + c0, 8);
+        const std::uint64_t ecarts = a ^ c;
+        if (ecarts == 0)
+            continue;
+        const int bas = (petitBout ? std::countr_zero(ecarts) : std::countl_zero(ecarts)) / 8;
+        const int haut = 7 - (petitBout ? std::countl_zero(ecarts) : std::countr_zero(ecarts)) / 8;
+        const int premiere = std::max(c0 + bas - 1, 0), derniere = std::min(c0 + haut + 1, n - 1);
+        if (!plages.empty() && plages.back().derniere >= premiere)
+            plages.back().derniere = derniere;
+        else
+            plages.push_back({premiere, derniere});
+    }
+}
+
+// Paints the columns of the cells of `plage` when each cell has a column of its own, in the colour
+// with their opacity: a cell's column takes its opacity, the columns between two cells the linear
+// interpolation between theirs.
+void PeindreCellules(const std::uint8_t *opacites, const std::vector<int> &xs, Plage plage, Quotients &quotients,
+                     TColor32 couleur, TColor32 *ligne)
+{
+    for (int c = plage.premiere;; ++c) {
+        const std::uint8_t v = opacites[c];
+        const int x = xs[std::size_t(c)];
+        ligne[x] = couleur | (TColor32(v) << 24);
+        if (c == plage.derniere)
+            return;
+        const int ecart = xs[std::size_t(c + 1)] - x;
+        const std::uint8_t suivante = opacites[c + 1];
+        if (suivante == v) {
+            std::fill(ligne + x + 1, ligne + x + ecart, couleur | (TColor32(v) << 24));
+        } else {
+            const std::uint8_t *quotient = quotients.Par(ecart);
+            for (int j = 1; j < ecart; ++j)
+                ligne[x + j] = couleur | (TColor32(quotient[(ecart - j) * v + j * suivante]) << 24);
+        }
+    }
+}
+
+// The columns of `plage` on a pixel row k / d of the way from the drawn row before (pixels `avant`)
+// to the current one (`courant`), from the opacities the two hold: round(((d - k) a + k c) / d).
+void Interpoler(const TColor32 *avant, const TColor32 *courant, int debut, int fin, int k, int d,
+                const std::uint8_t *quotient, TColor32 couleur, TColor32 *ligne)
+{
+    for (int i = debut; i <= fin; ++i)
+        ligne[i] = couleur | (TColor32(quotient[(d - k) * Alpha(avant[i]) + k * Alpha(courant[i])]) << 24);
+}
 } // namespace
 
 int PremiereLignePopulation(const QString &nomFichier)
@@ -55,7 +208,7 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
         return std::nullopt;
     GrillePopulation g;
     g.premiereLigne = std::clamp(premiereLigne, 0, GrillePopulation::DerniereLigne);
-    g.comptes.assign(std::size_t(g.Lignes()) * GrillePopulation::Colonnes, 0);
+    g.comptes.resize(std::size_t(g.Lignes()) * GrillePopulation::Colonnes);
     const qint64 octets = qint64(g.comptes.size()) * 4;
     auto *debut = reinterpret_cast<char *>(g.comptes.data());
     qint64 lus = 0;
@@ -76,118 +229,85 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
 double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages)
 {
     const int w = couche.Largeur();
-    double total = 0.0;
     if (w <= 0) {
+        double total = 0.0;
         for (std::uint32_t n : grille.comptes)
             total += n;
         return total;
     }
     const TPixels pixels(couche);
+    const int h = pixels.Hauteur();
     const double b = Pas(w);
     const std::vector<int> xs = ColonnesPixels(w);
-    const TColor32 couleur = reglages.couleurPopulation & 0x00FFFFFFu;
-    const double mini = reglages.densiteMini;
-    const double etendue = double(reglages.densiteLimite) - mini;
-    // 0 at DensiteMini and below, 255 at DensiteLimite and above; the divisions are made once.
-    const double echelle = etendue > 0 ? 255 / etendue : 0.0;
-    const auto Opacite = [mini, etendue, echelle](double d) -> std::uint8_t {
-        if (!(d > mini))
-            return 0;
-        if (!(etendue > 0))
-            return 255;
-        return std::uint8_t(std::clamp<std::int64_t>(ArrondiBorne((d - mini) * echelle), 0, 255));
-    };
-    // Empty cells (the oceans, the deserts) are most of the grid: their opacity is found once.
-    const int opaciteVide = Opacite(0.0);
     // A drawn row writes every column from 0 to that of its last cell.
     const int couvertes = *std::max_element(xs.begin(), xs.end()) + 1;
-    // 1 / (x - previous x) for the gaps between neighbouring cells, which are at most b + 1.
-    std::vector<double> inverses(std::size_t(b) + 3, 0.0);
-    for (std::size_t ecart = 1; ecart < inverses.size(); ++ecart)
-        inverses[ecart] = 1.0 / double(ecart);
+    const TColor32 couleur = reglages.couleurPopulation & 0x00FFFFFFu;
+    const SeuilsOpacite seuils(reglages);
+    Quotients quotients;
 
-    // Opacity drawn at each column on the current row and on the row before it.
-    std::vector<std::uint8_t> courant(std::size_t(w) + 1, 0);
-    std::vector<std::uint8_t> avant(std::size_t(w) + 1, 0);
-    int xPrecedent = 10000;
-    int vPrecedent = 0;
-    bool ligneDessinee = false;
-    int yPrecedent = 0;
+    // Opacities of the cells of the current row and of the row before.
+    std::array<std::array<std::uint8_t, GrillePopulation::Colonnes>, 2> rangsOpacites{};
+    std::uint8_t *opacites = rangsOpacites[0].data();
+    std::uint8_t *opacitesAvant = rangsOpacites[1].data();
+    // The pixels of the current drawn row and of the one before, painted here first: the picture's
+    // rows are then written whole by copies, which is much faster than pixel by pixel into memory
+    // that is not in the cache. Their alphas are the opacities the rows between them go from and
+    // to. Before the first row, every cell is taken as empty of opacity 0.
+    std::vector<TColor32> peinte(std::size_t(w), couleur);
+    std::vector<TColor32> peinteAvant(std::size_t(w), couleur);
+    std::vector<Plage> differences;
+    double total = 0.0;
+    // The rows are written from the top down, each once, so that the writes follow each other in
+    // memory; what the drawing does not reach (above the first drawn row, below the last) is cleared.
+    const std::size_t octetsLigne = std::size_t(w) * sizeof(TColor32);
+    const auto Effacer = [&pixels, octetsLigne](int debut, int fin) {
+        for (int y = debut; y < fin; ++y)
+            std::memset(&pixels(0, y), 0, octetsLigne);   // NoirTransparent
+    };
+    const int premier = std::min(YLigne(grille.premiereLigne, b), h);
+    Effacer(0, premier);
+    std::optional<int> yPrecedent;
     for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne; ++r) {
-        const double latitude = 84.875 - 0.25 * r;
         const int y = YLigne(r, b);
-        const double f = std::cos(latitude * std::numbers::pi / 180) * KmQuartDeDegre;
-        const double parKm2 = 1 / (f * KmQuartDeDegre);   // a count to a density
+        const double f = std::cos((84.875 - 0.25 * r) * std::numbers::pi / 180) * KmQuartDeDegre;
         const std::uint32_t *comptes = grille.comptes.data() + std::size_t(r - grille.premiereLigne) * GrillePopulation::Colonnes;
-        TColor32 *lignePixels = y >= 0 && y < pixels.Hauteur() ? &pixels(0, y) : nullptr;
-        const auto Poser = [&](int i, int valeur) {
-            avant[std::size_t(i)] = courant[std::size_t(i)];
-            courant[std::size_t(i)] = std::uint8_t(valeur);
-            if (lignePixels)
-                lignePixels[i] = couleur | (TColor32(valeur) << 24);
-        };
-        std::uint64_t totalLigne = 0;   // exact, and without the latency of a floating sum per cell
-        for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
-            const std::uint32_t n = comptes[c];
-            totalLigne += n;
-            const int x = xs[std::size_t(c)];
-            const int v = n ? Opacite(n * parKm2) : opaciteVide;
-            Poser(x, v);
-            if (x > xPrecedent + 1) {
-                if (v == vPrecedent) {
-                    for (int i = xPrecedent + 1; i < x; ++i)
-                        Poser(i, v);
-                } else {
-                    const int ecart = x - xPrecedent;
-                    const double pas = std::size_t(ecart) < inverses.size() ? inverses[std::size_t(ecart)] : 1.0 / ecart;
-                    for (int i = xPrecedent + 1; i < x; ++i)
-                        Poser(i, int(ArrondiBorne((i - xPrecedent) * pas * (v - vPrecedent) + vPrecedent)));
+        std::swap(opacitesAvant, opacites);
+        std::swap(peinteAvant, peinte);
+        total += double(OpacitesCellules(comptes, 1 / (f * KmQuartDeDegre), seuils, opacites));
+        if (b < 1) {
+            // Several cells share a column: the last one written is drawn. Drawn rows are then at
+            // most one pixel apart, with no row between them.
+            for (int c = 0; c < GrillePopulation::Colonnes; ++c)
+                peinte[std::size_t(xs[std::size_t(c)])] = couleur | (TColor32(opacites[c]) << 24);
+        } else {
+            // The row is the row before, but around the cells that changed.
+            ChercherDifferences(opacitesAvant, opacites, differences);
+            std::memcpy(peinte.data(), peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
+            for (const Plage &p : differences)
+                PeindreCellules(opacites, xs, p, quotients, couleur, peinte.data());
+            if (yPrecedent && *yPrecedent + 1 < std::min(y, h)) {
+                const int ecart = y - *yPrecedent;
+                const std::uint8_t *quotient = quotients.Par(ecart);
+                for (int yy = *yPrecedent + 1; yy < std::min(y, h); ++yy) {
+                    // Where both rows agree, the pixels are those of the row before, copied; its
+                    // columns beyond the last cell, which it leaves clear, are the colour at
+                    // opacity 0.
+                    TColor32 *ligne = &pixels(0, yy);
+                    std::memcpy(ligne, peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
+                    std::fill(ligne + couvertes, ligne + w, couleur);
+                    for (const Plage &p : differences)
+                        Interpoler(peinteAvant.data(), peinte.data(), xs[std::size_t(p.premiere)], xs[std::size_t(p.derniere)],
+                                   yy - *yPrecedent, ecart, quotient, couleur, ligne);
                 }
             }
-            xPrecedent = x;
-            vPrecedent = v;
         }
-        total += double(totalLigne);
-        if (ligneDessinee) {
-            for (int yy = std::max(yPrecedent + 1, 0); yy < std::min(y, pixels.Hauteur()); ++yy) {
-                // round(t x (c - a) + a) between the opacities a and c of the two drawn rows, in
-                // single precision so that the loop runs on several pixels at once: adding and
-                // taking away 1.5 x 2^23 rounds halves to even, and the value never leaves 0..255.
-                // Where eight columns written by the row just drawn have the same opacity on both
-                // rows (the oceans, the crowded lands), their pixels are those of that row.
-                const float t = float(double(yy - yPrecedent) / (y - yPrecedent));
-                TColor32 *ligne = &pixels(0, yy);
-                const auto Interpoler = [&](int debut, int fin) {
-                    for (int i = debut; i < fin; ++i) {
-                        const float a = avant[std::size_t(i)];
-                        const float c = courant[std::size_t(i)];
-                        const float v = (t * (c - a) + a + 12582912.0f) - 12582912.0f;
-                        ligne[i] = couleur | (TColor32(int(v)) << 24);
-                    }
-                };
-                int i = 0;
-                if (lignePixels) {
-                    for (; i + 8 <= couvertes; i += 8) {
-                        if (std::memcmp(&avant[std::size_t(i)], &courant[std::size_t(i)], 8) == 0)
-                            std::memcpy(ligne + i, lignePixels + i, 8 * sizeof(TColor32));
-                        else
-                            Interpoler(i, i + 8);
-                    }
-                }
-                Interpoler(i, w);
-            }
+        if (y < h) {
+            std::memcpy(&pixels(0, y), peinte.data(), std::size_t(couvertes) * sizeof(TColor32));
+            std::memset(&pixels(0, y) + couvertes, 0, std::size_t(w - couvertes) * sizeof(TColor32));   // NoirTransparent
         }
-        ligneDessinee = true;
         yPrecedent = y;
     }
-    // What the drawing did not write is cleared: the rows above the first drawn row and below the
-    // last one, and the columns of the drawn rows beyond their last cell.
-    const int premier = std::clamp(YLigne(grille.premiereLigne, b), 0, pixels.Hauteur());
-    const int dernier = std::clamp(YLigne(GrillePopulation::DerniereLigne, b) + 1, premier, pixels.Hauteur());
-    couche.RemplirRect(QRect(0, 0, w, premier), NoirTransparent);
-    couche.RemplirRect(QRect(0, dernier, w, pixels.Hauteur() - dernier), NoirTransparent);
-    for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne && couvertes < w; ++r)
-        couche.RemplirRect(QRect(couvertes, YLigne(r, b), w - couvertes, 1), NoirTransparent);
+    Effacer(std::clamp(YLigne(GrillePopulation::DerniereLigne, b) + 1, premier, h), h);
     return total;
 }
 

@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -19,13 +21,29 @@ class GeometrieCarte;
 class GrilleAltitudes;
 struct ReglagesCarte;
 
+// An allocator whose new elements are left uninitialised: a grid's counts are read over at once,
+// and what a short file lacks is set to 0 then.
+template<class T>
+struct AllocateurSansZero : std::allocator<T> {
+    template<class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template<class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+
 struct GrillePopulation {
     static constexpr int Colonnes = 1440;
     static constexpr int DerniereLigne = 563;
 
     int premiereLigne = 5;
     // Rows premiereLigne..563, 1440 counts each.
-    std::vector<std::uint32_t> comptes;
+    std::vector<std::uint32_t, AllocateurSansZero<std::uint32_t>> comptes;
 
     int Lignes() const { return DerniereLigne - premiereLigne + 1; }
     std::uint32_t Compte(int ligne, int colonne) const

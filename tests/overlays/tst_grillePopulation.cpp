@@ -2,11 +2,16 @@
 #include "altitudes.h"
 #include "geometrieCarte.h"
 #include "population.h"
+#include "primitives.h"
 #include "reglagesCarte.h"
 
 #include <QBuffer>
 #include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 using namespace plako;
 
@@ -24,6 +29,90 @@ GrillePopulation Grille(std::initializer_list<std::tuple<int, int, std::uint32_t
 }
 
 int AlphaEn(const Bitmap32 &b, int x, int y) { return int(Alpha(b.Pixel(x, y))); }
+
+// A made-up grid shaped like settled land: a continent with scattered villages of every size and
+// empty cells between them, a crowded city, a coast whose density climbs from nothing to far above
+// the limit, and the edges: the first and the last row, a strip across column 1439 and column 0.
+GrillePopulation GrilleTerres()
+{
+    GrillePopulation g = Grille({});
+    const auto Poser = [&g](int r, int c, std::uint32_t n) { g.comptes[std::size_t(r - 5) * 1440 + std::size_t(c)] = n; };
+    std::uint32_t hasard = 12345;
+    const auto Tirer = [&hasard](std::uint32_t borne) {
+        hasard = hasard * 1103515245u + 12345u;
+        return (hasard >> 8) % borne;
+    };
+    for (int r = 140; r <= 300; ++r)
+        for (int c = 250; c <= 520; ++c) {
+            const double u = (r - 220) / 80.0, v = (c - 385) / 135.0;
+            if (u * u + v * v < 1 && Tirer(4) != 0)
+                Poser(r, c, Tirer(1u << Tirer(21)));   // from a few people to a million
+        }
+    for (int r = 198; r <= 202; ++r)
+        for (int c = 398; c <= 402; ++c)
+            Poser(r, c, 2000000);
+    for (int c = 600; c < 680; ++c)
+        Poser(350, c, std::uint32_t((c - 600) * (c - 600) * 20));
+    for (int c = 0; c < 1440; c += 7)
+        Poser(5, c, 50000);
+    for (int c = 1000; c < 1100; ++c)
+        Poser(563, c, 3000 + 700 * std::uint32_t(c % 9));
+    for (int c : {1430, 1435, 1436, 1437, 1438, 1439, 0, 1, 2, 5})
+        Poser(400, c, 90000);
+    Poser(401, 1439, 90000);
+    Poser(402, 0, 90000);
+    return g;
+}
+
+// round(n / d) of whole numbers, halves to even: the quotient of two small whole numbers is
+// correctly rounded in double, so its halves are exact.
+int ArrondiQuotient(long long n, long long d) { return int(std::nearbyint(double(n) / double(d))); }
+
+// The layer computed cell by cell and pixel by pixel as its rule reads, without any shortcut.
+Bitmap32 CoucheDirecte(const GrillePopulation &g, int largeur, int hauteur, const ReglagesCarte &reglages)
+{
+    Bitmap32 couche(largeur, hauteur, NoirTransparent);
+    const TPixels pixels(couche);
+    const double b = largeur / 1440.0, K = 27.777777777777778;
+    const double mini = reglages.densiteMini, limite = reglages.densiteLimite;
+    const auto Peindre = [&](int x, int y, int alpha) {
+        pixels.Ecrire(x, y, (reglages.couleurPopulation & 0x00FFFFFFu) | (TColor32(alpha) << 24));
+    };
+    std::vector<int> courant(std::size_t(largeur) + 1, 0), avant(std::size_t(largeur) + 1, 0);
+    int xPrecedent = 10000, vPrecedent = 0, yPrecedent = 0;
+    bool dessinee = false;
+    for (int r = g.premiereLigne; r <= 563; ++r) {
+        const double f = std::cos((84.875 - 0.25 * r) * std::numbers::pi / 180) * K;
+        const int y = int(std::nearbyint(r * b + 20.5 * b));
+        const auto Poser = [&](int x, int v) {
+            avant[std::size_t(x)] = courant[std::size_t(x)];
+            courant[std::size_t(x)] = v;
+            Peindre(x, y, v);
+        };
+        for (int c = 0; c < 1440; ++c) {
+            const double d = g.Compte(r, c) / f / K;
+            int v = 0;
+            if (d > mini)
+                v = limite > mini ? int(std::clamp(std::nearbyint((d - mini) / (limite - mini) * 255), 0.0, 255.0)) : 255;
+            int x = int(std::nearbyint(c * b));
+            if (x > largeur - 1)
+                x -= largeur;
+            Poser(x, v);
+            for (int i = xPrecedent + 1; i < x; ++i)
+                Poser(i, ArrondiQuotient((long long)(i - xPrecedent) * (v - vPrecedent) + (long long)(vPrecedent) * (x - xPrecedent), x - xPrecedent));
+            xPrecedent = x;
+            vPrecedent = v;
+        }
+        for (int yy = yPrecedent + 1; dessinee && yy < y; ++yy)
+            for (int i = 0; i < largeur; ++i) {
+                const int a = avant[std::size_t(i)], c = courant[std::size_t(i)];
+                Peindre(i, yy, std::min(255, ArrondiQuotient((long long)(yy - yPrecedent) * (c - a) + (long long)(a) * (y - yPrecedent), y - yPrecedent)));
+            }
+        dessinee = true;
+        yPrecedent = y;
+    }
+    return couche;
+}
 
 } // namespace
 
@@ -167,6 +256,51 @@ private slots:
         Bitmap32 couche(1440, 720);
         DessinerPopulation(couche, Grille({{300, 1, comptes}}), reglages);
         QCOMPARE(AlphaEn(couche, 1, 320), alpha);
+    }
+
+    // The layer as drawn against the same layer computed directly, over every pixel: pictures of
+    // one pixel a cell, of several (whole and fractional), of less than one (cells share a column,
+    // the last ones wrap round to column 0), lower than the drawn rows; a step at the least
+    // density; whatever the layer held before is cleared.
+    void commeLeCalculDirect_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("hauteur");
+        QTest::addColumn<int>("mini");
+        QTest::addColumn<int>("limite");
+        QTest::newRow("1440") << 1440 << 720 << 1 << 100;
+        QTest::newRow("3600, marche") << 3600 << 1800 << 50 << 50;
+        QTest::newRow("7200") << 7200 << 3600 << 1 << 100;
+        QTest::newRow("5000") << 5000 << 2500 << 5 << 2000;
+        QTest::newRow("7900, basse") << 7900 << 900 << 1 << 100;
+        QTest::newRow("1000") << 1000 << 500 << 0 << 10;
+        QTest::newRow("700") << 700 << 350 << 1 << 100;
+        QTest::newRow("1440, basse") << 1440 << 500 << 0 << 0;
+    }
+    void commeLeCalculDirect()
+    {
+        QFETCH(int, largeur);
+        QFETCH(int, hauteur);
+        QFETCH(int, mini);
+        QFETCH(int, limite);
+        ReglagesCarte reglages;
+        reglages.couleurPopulation = 0x80123456;
+        reglages.densiteMini = mini;
+        reglages.densiteLimite = limite;
+        const GrillePopulation g = GrilleTerres();
+        Bitmap32 couche(largeur, hauteur, 0xFF00FF00);
+        double total = 0;
+        for (std::uint32_t n : g.comptes)
+            total += n;
+        QCOMPARE(DessinerPopulation(couche, g, reglages), total);
+        const Bitmap32 attendue = CoucheDirecte(g, largeur, hauteur, reglages);
+        for (int y = 0; y < hauteur; ++y) {
+            const TColor32 *dessinee = couche.Ligne(y), *directe = attendue.Ligne(y);
+            const auto ecart = std::mismatch(dessinee, dessinee + largeur, directe);
+            if (ecart.first != dessinee + largeur)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4").arg(ecart.first - dessinee).arg(y)
+                                     .arg(*ecart.first, 8, 16, QLatin1Char('0')).arg(*ecart.second, 8, 16, QLatin1Char('0'))));
+        }
     }
 
     void populationMenacee()
