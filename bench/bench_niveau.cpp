@@ -124,9 +124,12 @@ void BM_LecturePopulationEtPixels(benchmark::State &state)
 }
 BENCHMARK(BM_LecturePopulationEtPixels)->Arg(3600)->Arg(7200)->Unit(benchmark::kMillisecond);
 
+// The layer drawn by one thread a core (the map's way), then by one thread alone: args are the
+// width and the number of threads (0: one a core). Times are wall-clock, CPU times of all threads.
 void BM_CouchePopulation(benchmark::State &state)
 {
     const int w = int(state.range(0));
+    const int fils = int(state.range(1));
     Bitmap32 couche(w, w / 2);
     const ReglagesCarte reglages;
     for (auto _ : state) {
@@ -136,10 +139,12 @@ void BM_CouchePopulation(benchmark::State &state)
             return;
         }
         const auto grille = LireGrillePopulation(f, PremiereLignePopulation(f.fileName()));
-        benchmark::DoNotOptimize(DessinerPopulation(couche, *grille, reglages));
+        benchmark::DoNotOptimize(DessinerPopulation(couche, *grille, reglages, fils));
     }
 }
-BENCHMARK(BM_CouchePopulation)->Arg(3600)->Arg(7200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CouchePopulation)
+    ->Args({3600, 0})->Args({7200, 0})->Args({3600, 1})->Args({7200, 1})
+    ->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <thread>
 
 namespace plako {
 
@@ -195,6 +196,96 @@ void Interpoler(const TColor32 *avant, const TColor32 *courant, int debut, int f
     for (int i = debut; i <= fin; ++i)
         ligne[i] = couleur | (TColor32(quotient[(d - k) * Alpha(avant[i]) + k * Alpha(courant[i])]) << 24);
 }
+
+// Draws the rows of a band of grid rows [debut, fin] into the layer. A band that does not start at
+// the grid's first row first works out, without writing it, the row before it, which the pixel rows
+// between the two are interpolated from; the bands then write disjoint pixel rows and can be drawn
+// at the same time. Returns the sum of the band's counts.
+class BandePopulation {
+public:
+    BandePopulation(const TPixels &pixels, const GrillePopulation &grille, const ReglagesCarte &reglages,
+                    const std::vector<int> &xs)
+        : m_pixels(pixels), m_grille(grille), m_seuils(reglages), m_xs(xs),
+          m_couleur(reglages.couleurPopulation & 0x00FFFFFFu)
+    {
+    }
+
+    double Dessiner(int debut, int fin)
+    {
+        const int w = m_pixels.Largeur();
+        const int h = m_pixels.Hauteur();
+        const double b = Pas(w);
+        // A drawn row writes every column from 0 to that of its last cell.
+        const int couvertes = *std::max_element(m_xs.begin(), m_xs.end()) + 1;
+        Quotients quotients;
+        // Opacities of the cells of the current row and of the row before.
+        std::array<std::array<std::uint8_t, GrillePopulation::Colonnes>, 2> rangsOpacites{};
+        std::uint8_t *opacites = rangsOpacites[0].data();
+        std::uint8_t *opacitesAvant = rangsOpacites[1].data();
+        // The pixels of the current drawn row and of the one before, painted here first: the
+        // picture's rows are then written whole by copies, which is much faster than pixel by pixel
+        // into memory that is not in the cache. Their alphas are the opacities the rows between
+        // them go from and to. Before the first row, every cell is taken as empty of opacity 0.
+        std::vector<TColor32> peinte(std::size_t(w), m_couleur);
+        std::vector<TColor32> peinteAvant(std::size_t(w), m_couleur);
+        std::vector<Plage> differences;
+        double total = 0.0;
+        std::optional<int> yPrecedent;
+        for (int r = debut == m_grille.premiereLigne ? debut : debut - 1; r <= fin; ++r) {
+            const bool ecrite = r >= debut;
+            const int y = YLigne(r, b);
+            const double f = std::cos((84.875 - 0.25 * r) * std::numbers::pi / 180) * KmQuartDeDegre;
+            const std::uint32_t *comptes = m_grille.comptes.data()
+                                           + std::size_t(r - m_grille.premiereLigne) * GrillePopulation::Colonnes;
+            std::swap(opacitesAvant, opacites);
+            std::swap(peinteAvant, peinte);
+            const auto somme = OpacitesCellules(comptes, 1 / (f * KmQuartDeDegre), m_seuils, opacites);
+            if (ecrite)
+                total += double(somme);
+            if (b < 1) {
+                // Several cells share a column: the last one written is drawn. Drawn rows are then
+                // at most one pixel apart, with no row between them.
+                for (int c = 0; c < GrillePopulation::Colonnes; ++c)
+                    peinte[std::size_t(m_xs[std::size_t(c)])] = m_couleur | (TColor32(opacites[c]) << 24);
+            } else {
+                // The row is the row before, but around the cells that changed.
+                ChercherDifferences(opacitesAvant, opacites, differences);
+                std::memcpy(peinte.data(), peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
+                for (const Plage &p : differences)
+                    PeindreCellules(opacites, m_xs, p, quotients, m_couleur, peinte.data());
+                if (ecrite && yPrecedent && *yPrecedent + 1 < std::min(y, h)) {
+                    const int ecart = y - *yPrecedent;
+                    const std::uint8_t *quotient = quotients.Par(ecart);
+                    for (int yy = *yPrecedent + 1; yy < std::min(y, h); ++yy) {
+                        // Where both rows agree, the pixels are those of the row before, copied;
+                        // its columns beyond the last cell, which it leaves clear, are the colour
+                        // at opacity 0.
+                        TColor32 *ligne = &m_pixels(0, yy);
+                        std::memcpy(ligne, peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
+                        std::fill(ligne + couvertes, ligne + w, m_couleur);
+                        for (const Plage &p : differences)
+                            Interpoler(peinteAvant.data(), peinte.data(), m_xs[std::size_t(p.premiere)],
+                                       m_xs[std::size_t(p.derniere)], yy - *yPrecedent, ecart, quotient, m_couleur, ligne);
+                    }
+                }
+            }
+            if (ecrite && y < h) {
+                std::memcpy(&m_pixels(0, y), peinte.data(), std::size_t(couvertes) * sizeof(TColor32));
+                std::memset(&m_pixels(0, y) + couvertes, 0, std::size_t(w - couvertes) * sizeof(TColor32));   // NoirTransparent
+            }
+            yPrecedent = y;
+        }
+        return total;
+    }
+
+private:
+    const TPixels &m_pixels;
+    const GrillePopulation &m_grille;
+    const SeuilsOpacite m_seuils;
+    const std::vector<int> &m_xs;
+    const TColor32 m_couleur;
+};
+
 } // namespace
 
 int PremiereLignePopulation(const QString &nomFichier)
@@ -226,7 +317,7 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
     return g;
 }
 
-double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages)
+double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages, int fils)
 {
     const int w = couche.Largeur();
     if (w <= 0) {
@@ -239,26 +330,7 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
     const int h = pixels.Hauteur();
     const double b = Pas(w);
     const std::vector<int> xs = ColonnesPixels(w);
-    // A drawn row writes every column from 0 to that of its last cell.
-    const int couvertes = *std::max_element(xs.begin(), xs.end()) + 1;
-    const TColor32 couleur = reglages.couleurPopulation & 0x00FFFFFFu;
-    const SeuilsOpacite seuils(reglages);
-    Quotients quotients;
-
-    // Opacities of the cells of the current row and of the row before.
-    std::array<std::array<std::uint8_t, GrillePopulation::Colonnes>, 2> rangsOpacites{};
-    std::uint8_t *opacites = rangsOpacites[0].data();
-    std::uint8_t *opacitesAvant = rangsOpacites[1].data();
-    // The pixels of the current drawn row and of the one before, painted here first: the picture's
-    // rows are then written whole by copies, which is much faster than pixel by pixel into memory
-    // that is not in the cache. Their alphas are the opacities the rows between them go from and
-    // to. Before the first row, every cell is taken as empty of opacity 0.
-    std::vector<TColor32> peinte(std::size_t(w), couleur);
-    std::vector<TColor32> peinteAvant(std::size_t(w), couleur);
-    std::vector<Plage> differences;
-    double total = 0.0;
-    // The rows are written from the top down, each once, so that the writes follow each other in
-    // memory; what the drawing does not reach (above the first drawn row, below the last) is cleared.
+    // What the drawing does not reach (above the first drawn row, below the last) is cleared.
     const std::size_t octetsLigne = std::size_t(w) * sizeof(TColor32);
     const auto Effacer = [&pixels, octetsLigne](int debut, int fin) {
         for (int y = debut; y < fin; ++y)
@@ -266,48 +338,28 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
     };
     const int premier = std::min(YLigne(grille.premiereLigne, b), h);
     Effacer(0, premier);
-    std::optional<int> yPrecedent;
-    for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne; ++r) {
-        const int y = YLigne(r, b);
-        const double f = std::cos((84.875 - 0.25 * r) * std::numbers::pi / 180) * KmQuartDeDegre;
-        const std::uint32_t *comptes = grille.comptes.data() + std::size_t(r - grille.premiereLigne) * GrillePopulation::Colonnes;
-        std::swap(opacitesAvant, opacites);
-        std::swap(peinteAvant, peinte);
-        total += double(OpacitesCellules(comptes, 1 / (f * KmQuartDeDegre), seuils, opacites));
-        if (b < 1) {
-            // Several cells share a column: the last one written is drawn. Drawn rows are then at
-            // most one pixel apart, with no row between them.
-            for (int c = 0; c < GrillePopulation::Colonnes; ++c)
-                peinte[std::size_t(xs[std::size_t(c)])] = couleur | (TColor32(opacites[c]) << 24);
-        } else {
-            // The row is the row before, but around the cells that changed.
-            ChercherDifferences(opacitesAvant, opacites, differences);
-            std::memcpy(peinte.data(), peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
-            for (const Plage &p : differences)
-                PeindreCellules(opacites, xs, p, quotients, couleur, peinte.data());
-            if (yPrecedent && *yPrecedent + 1 < std::min(y, h)) {
-                const int ecart = y - *yPrecedent;
-                const std::uint8_t *quotient = quotients.Par(ecart);
-                for (int yy = *yPrecedent + 1; yy < std::min(y, h); ++yy) {
-                    // Where both rows agree, the pixels are those of the row before, copied; its
-                    // columns beyond the last cell, which it leaves clear, are the colour at
-                    // opacity 0.
-                    TColor32 *ligne = &pixels(0, yy);
-                    std::memcpy(ligne, peinteAvant.data(), std::size_t(couvertes) * sizeof(TColor32));
-                    std::fill(ligne + couvertes, ligne + w, couleur);
-                    for (const Plage &p : differences)
-                        Interpoler(peinteAvant.data(), peinte.data(), xs[std::size_t(p.premiere)], xs[std::size_t(p.derniere)],
-                                   yy - *yPrecedent, ecart, quotient, couleur, ligne);
-                }
-            }
-        }
-        if (y < h) {
-            std::memcpy(&pixels(0, y), peinte.data(), std::size_t(couvertes) * sizeof(TColor32));
-            std::memset(&pixels(0, y) + couvertes, 0, std::size_t(w - couvertes) * sizeof(TColor32));   // NoirTransparent
-        }
-        yPrecedent = y;
-    }
     Effacer(std::clamp(YLigne(GrillePopulation::DerniereLigne, b) + 1, premier, h), h);
+
+    // Bands of grid rows drawn at the same time. Under one pixel per cell two grid rows may share a
+    // pixel row, the later one drawn: one band then.
+    const int lignes = grille.Lignes();
+    int n = b < 1 ? 1 : fils > 0 ? fils : int(std::thread::hardware_concurrency());
+    n = std::clamp(n, 1, std::min(8, lignes));
+    std::vector<double> totaux(std::size_t(n), 0.0);
+    const auto bande = [&](int i) {
+        BandePopulation dessin(pixels, grille, reglages, xs);
+        totaux[std::size_t(i)] = dessin.Dessiner(grille.premiereLigne + lignes * i / n,
+                                                 grille.premiereLigne + lignes * (i + 1) / n - 1);
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 1; i < n; ++i)
+            threads.emplace_back(bande, i);
+        bande(0);
+    }
+    double total = 0.0;
+    for (double t : totaux)
+        total += t;
     return total;
 }
 

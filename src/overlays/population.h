@@ -63,8 +63,10 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
 // cell at x = round(c b), y = round(r b + 20.5 b) with b = W / 1440, in the population colour with
 // an opacity growing from 0 at DensiteMini to 255 at DensiteLimite inhabitants per km² (a step at
 // DensiteMini when the limit is not above it), the columns between cells and the pixel rows between
-// drawn rows interpolated linearly. Returns the sum of all counts (PopulationTotale).
-double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages);
+// drawn rows interpolated linearly. Bands of rows are drawn by `fils` threads (0: one per core);
+// the picture is the same for any number. Returns the sum of all counts (PopulationTotale).
+double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages,
+                          int fils = 0);
 
 // People living on cells under water after a rise of `variation` metres (0 for no rise): each
 // populated cell is placed on the picture of `geometrie` as the layer places it, and counted when

@@ -288,18 +288,22 @@ private slots:
         reglages.densiteMini = mini;
         reglages.densiteLimite = limite;
         const GrillePopulation g = GrilleTerres();
-        Bitmap32 couche(largeur, hauteur, 0xFF00FF00);
         double total = 0;
         for (std::uint32_t n : g.comptes)
             total += n;
-        QCOMPARE(DessinerPopulation(couche, g, reglages), total);
         const Bitmap32 attendue = CoucheDirecte(g, largeur, hauteur, reglages);
-        for (int y = 0; y < hauteur; ++y) {
-            const TColor32 *dessinee = couche.Ligne(y), *directe = attendue.Ligne(y);
-            const auto ecart = std::mismatch(dessinee, dessinee + largeur, directe);
-            if (ecart.first != dessinee + largeur)
-                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4").arg(ecart.first - dessinee).arg(y)
-                                     .arg(*ecart.first, 8, 16, QLatin1Char('0')).arg(*ecart.second, 8, 16, QLatin1Char('0'))));
+        // Bands of rows drawn by several threads meet without a seam.
+        for (int fils : {1, 3}) {
+            Bitmap32 couche(largeur, hauteur, 0xFF00FF00);
+            QCOMPARE(DessinerPopulation(couche, g, reglages, fils), total);
+            for (int y = 0; y < hauteur; ++y) {
+                const TColor32 *dessinee = couche.Ligne(y), *directe = attendue.Ligne(y);
+                const auto ecart = std::mismatch(dessinee, dessinee + largeur, directe);
+                if (ecart.first != dessinee + largeur)
+                    QFAIL(qPrintable(QStringLiteral("%1 thread(s), (%2, %3): %4 instead of %5").arg(fils)
+                                         .arg(ecart.first - dessinee).arg(y)
+                                         .arg(*ecart.first, 8, 16, QLatin1Char('0')).arg(*ecart.second, 8, 16, QLatin1Char('0'))));
+            }
         }
     }
 
