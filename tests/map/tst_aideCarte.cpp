@@ -4,6 +4,7 @@
 #include "contexteCarte.h"
 #include "couchesCarte.h"
 #include "delimCarte.h"
+#include "fichierAide.h"
 #include "fixtureCarte.h"
 #include "imageView.h"
 #include "moduleAide.h"
@@ -124,6 +125,31 @@ private slots:
         entrees[1]->trigger();
         QCOMPARE(bureau.ouverts, QStringList{QDir::cleanPath(Cours("notes.txt"))});
         QVERIFY(entrees[1]->isChecked());
+    }
+
+    // A set as the lesson-set editor writes it, from the full names a teacher chose, opens here:
+    // its relative entries lead back to the files, an automatic one is on the map at once.
+    void configurationDeLEditeur()
+    {
+        EcrireReperes(Cours("exercices/carte1.pkm"), {{"Hekla", "63.983", "-19.666", "N"}});
+        Ecrire(Cours("documents/consignes.txt"), "Relever les vitesses\r\n");
+        const QString base = QDir::toNativeSeparators(Cours(QString()));
+        QFile lecon(Cours("lecon.pkc"));
+        QVERIFY(lecon.open(QIODevice::WriteOnly));
+        QVERIFY(EcrireConfiguration(lecon, {{Cours("exercices/carte1.pkm"), QStringLiteral("Carte 1"), true},
+                                            {QString(), QString(), false},
+                                            {Cours("documents/consignes.txt"), QString(), false}},
+                                    base));
+        lecon.close();
+        Bureau bureau;
+        Aide()->ChargerConfiguration(Cours("lecon.pkc"));
+
+        QCOMPARE(Textes(m_carte->Contexte().aide).mid(5), (QStringList{QStringLiteral("Carte 1"), QStringLiteral("3")}));
+        QCOMPARE(m_carte->Contexte().modele.reperes.Reperes.last().first().Nom, QStringLiteral("Hekla"));
+        const QVector<QAction *> &entrees = Aide()->EntreesAide();
+        QVERIFY(entrees[0]->isChecked() && !entrees[1]->isChecked());
+        entrees[1]->trigger();
+        QCOMPARE(bureau.ouverts, QStringList{QDir::cleanPath(Cours("documents/consignes.txt"))});
     }
 
     // A second set replaces the menu entries, not what the first one loaded.
