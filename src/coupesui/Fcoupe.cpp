@@ -7,6 +7,7 @@
 #include "couleurs.h"
 #include "dessinCoupe.h"
 #include "imageView.h"
+#include "panneauStylo.h"
 #include "outilsCoupe.h"
 #include "primitives.h"
 #include "remplissage.h"
@@ -18,8 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QToolBar>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,13 +48,6 @@ constexpr DescriptionOutil Outils[] = {
     {OutilCroute, "BoutonCroute", "Coloration de la croûte", "Croûte"},
     {OutilPipette, "Bouton_Pipette", "prélèvement de la couleur", "Pipette"},
 };
-
-void PeindreCouleur(QToolButton *bouton, TColor32 c)
-{
-    QPixmap carre(16, 16);
-    carre.fill(QColor::fromRgba(c));
-    bouton->setIcon(QIcon(carre));
-}
 
 } // namespace
 
@@ -128,24 +122,8 @@ void TCoupe::CreerOutils()
         m_boutonsOutils[std::size_t(d.outil)] = bouton;
     }
     barre->addSeparator();
-    m_epaisseur = new QSpinBox(barre);
-    m_epaisseur->setObjectName(QStringLiteral("SpinButton1"));
-    m_epaisseur->setRange(0, EpaisseurMax);
-    m_epaisseur->setToolTip(QStringLiteral("épaisseur"));
-    barre->addWidget(m_epaisseur);
-    m_couleur = new QToolButton(barre);
-    m_couleur->setObjectName(QStringLiteral("PanCouleur"));
-    m_couleur->setToolTip(QStringLiteral("couleur"));
-    m_couleur->setAccessibleName(QStringLiteral("couleur"));
-    PeindreCouleur(m_couleur, CouleurCourante);
-    connect(m_couleur, &QToolButton::clicked, this, [this] {
-        TColor32 choisie;
-        if (ChoisirCouleur(this, CouleurCourante, choisie)) {
-            CouleurCourante = choisie;
-            PeindreCouleur(m_couleur, CouleurCourante);
-        }
-    });
-    barre->addWidget(m_couleur);
+    m_stylo = new PanneauStylo(barre);
+    barre->addWidget(m_stylo);
     Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setText(QStringLiteral("Annuler"));
     Annuler->setToolTip(QStringLiteral("Annulation"));
@@ -355,7 +333,7 @@ void TCoupe::ProfilMouseUp(QMouseEvent *event)
         const QImage image = ImageEntiere();
         if (image.rect().contains(p)) {
             CouleurCourante = image.pixel(p) | 0xFF000000u;
-            PeindreCouleur(m_couleur, CouleurCourante);
+            m_stylo->Rafraichir();
         }
         return;
     }
@@ -382,7 +360,7 @@ void TCoupe::CreerObjet(QPoint fin)
     }
     auto objet = std::make_unique<TDessin>();
     objet->CouleurDessin = CouleurCourante;
-    objet->Epaisseur = std::uint8_t(m_epaisseur->value());
+    objet->Epaisseur = std::uint8_t(m_stylo->Epaisseur());
     objet->StyleTrait = std::uint8_t(m_style->currentIndex());
     const QPointF ka = VersKm(d, a);
     const QPointF kb = VersKm(d, b);

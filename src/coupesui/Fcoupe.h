@@ -19,7 +19,6 @@ class QLabel;
 class QMenu;
 class QMouseEvent;
 class QScrollBar;
-class QSpinBox;
 class QToolButton;
 
 namespace plako {
@@ -30,6 +29,7 @@ class TSaisieTexte;
 namespace plako {
 
 class ImageView;
+class PanneauStylo;
 
 // The section window's own tools, beside the drawing tools.
 enum OutilCoupe : int {
@@ -126,8 +126,7 @@ private:
     QPoint m_coinTexte;           // top-left corner of the text in the picture
     Bitmap32 m_imageTexte;
 
-    QSpinBox *m_epaisseur = nullptr;
-    QToolButton *m_couleur = nullptr;
+    PanneauStylo *m_stylo = nullptr;
     QComboBox *m_style = nullptr;
     QComboBox *m_remplissage = nullptr;
     QComboBox *m_forme = nullptr;

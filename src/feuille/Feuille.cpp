@@ -8,6 +8,7 @@
 #include "gestimpr.h"
 #include "iconesOutils.h"
 #include "imageView.h"
+#include "panneauStylo.h"
 #include "primitives.h"
 #include "remplissage.h"
 #include "sauvegardeImage.h"
@@ -18,14 +19,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontDialog>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -34,27 +32,6 @@
 namespace plako {
 
 namespace {
-
-// The pen colour panel: a double click opens the colour dialog.
-class PanneauCouleur : public QLabel {
-public:
-    PanneauCouleur(QWidget *parent, std::function<void()> doubleClic)
-        : QLabel(parent), m_doubleClic(std::move(doubleClic))
-    {
-    }
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *) override { m_doubleClic(); }
-
-private:
-    std::function<void()> m_doubleClic;
-};
-
-void Colorer(QLabel *panneau, TColor32 c)
-{
-    panneau->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(VersQColor(c).name()));
-    panneau->setAccessibleDescription(VersQColor(c).name());
-}
 
 bool Confirmer(QWidget *parent, const QString &question)
 {
@@ -214,33 +191,8 @@ void TFeuilleDessin::ConstruireBarres()
     connect(m_annuler, &QAction::triggered, this, &TFeuilleDessin::AnnulerClick);
 
     auto *stylo = addToolBar(QStringLiteral("Stylo"));
-    auto *panneau = new QWidget(stylo);
-    auto *ligne = new QHBoxLayout(panneau);
-    ligne->setContentsMargins(4, 0, 4, 0);
-    m_panCouleur = new PanneauCouleur(panneau, [this] { PanCouleurDoubleClic(); });
-    m_panCouleur->setObjectName(QStringLiteral("PanCouleur"));
-    m_panCouleur->setFixedSize(25, 25);
-    m_panCouleur->setAccessibleName(QStringLiteral("Couleur du trait"));
-    m_panCouleur->setToolTip(QStringLiteral("Couleur du trait (double clic pour la changer)"));
-    m_epais = new QLabel(panneau);
-    m_epais->setObjectName(QStringLiteral("epais"));
-    m_epais->setFixedSize(TaillePastille, TaillePastille);
-    m_epais->setAccessibleName(QStringLiteral("Épaisseur du trait"));
-    m_spin = new QSpinBox(panneau);
-    m_spin->setObjectName(QStringLiteral("SpinButton1"));
-    m_spin->setRange(0, EpaisseurMax);
-    m_spin->setToolTip(QStringLiteral("choix de l'épaisseur"));
-    m_spin->setStatusTip(QStringLiteral("choix de l'épaisseur du trait"));
-    m_spin->setAccessibleName(QStringLiteral("choix de l'épaisseur"));
-    connect(m_spin, &QSpinBox::valueChanged, this, [this](int v) {
-        m_epaisseur = v;
-        RedessinerEpais();
-    });
-    ligne->addWidget(m_panCouleur);
-    ligne->addWidget(m_epais);
-    ligne->addWidget(m_spin);
-    stylo->addWidget(panneau);
-    RedessinerEpais();
+    m_stylo = new PanneauStylo(stylo);
+    stylo->addWidget(m_stylo);
 
     auto *choix = addToolBar(QStringLiteral("Options"));
     choix->setObjectName(QStringLiteral("BarreChoix"));
@@ -271,23 +223,6 @@ void TFeuilleDessin::ConstruireBarres()
             m_saisie->DefinirPolice(f);
     });
     m_choixFonte = choix->addWidget(fonte);
-}
-
-void TFeuilleDessin::RedessinerEpais()
-{
-    Bitmap32 tuile(TaillePastille, TaillePastille);
-    DessinerPastille(tuile, m_epaisseur, CouleurCourante);
-    m_epais->setPixmap(QPixmap::fromImage(tuile.Image()));
-    Colorer(m_panCouleur, CouleurCourante);
-}
-
-void TFeuilleDessin::PanCouleurDoubleClic()
-{
-    TColor32 c;
-    if (!ChoisirCouleur(this, CouleurCourante, c))
-        return;
-    CouleurCourante = c;
-    RedessinerEpais();
 }
 
 void TFeuilleDessin::ChangerOutil(int outil)
@@ -355,7 +290,7 @@ void TFeuilleDessin::DocumentMouseDown(QMouseEvent *event)
     switch (m_outil) {
     case OutilCrayon: {
         Bitmap32 tuile(TaillePastille, TaillePastille);
-        DessinerPastille(tuile, m_epaisseur, CouleurCourante);
+        DessinerPastille(tuile, m_stylo->Epaisseur(), CouleurCourante);
         Incruster(apercu, tuile, p.x() - CentrePastille, p.y() - CentrePastille);
         m_vue->LayerChanged(0);
         m_traceEnCours = TPolygone32();
@@ -380,7 +315,7 @@ void TFeuilleDessin::DocumentMouseDown(QMouseEvent *event)
         m_vue->RenderTo(peintre, QRect(c, QSize(1, 1)));
         peintre.end();
         CouleurCourante = pixel.pixel(0, 0);
-        RedessinerEpais();
+        m_stylo->Rafraichir();
         ChangerOutil(OutilCrayon);
         break;
     }
@@ -412,7 +347,7 @@ void TFeuilleDessin::DocumentMouseMove(QMouseEvent *event)
     case OutilCrayon:
         if (p != m_dernier) {
             Bitmap32 tuile(TaillePastille, TaillePastille);
-            DessinerPastille(tuile, m_epaisseur, CouleurCourante);
+            DessinerPastille(tuile, m_stylo->Epaisseur(), CouleurCourante);
             Incruster(apercu, tuile, p.x() - CentrePastille, p.y() - CentrePastille);
             m_traceEnCours.Ajouter({VersFixe(p.x() - OrigineDessinsX), VersFixe(p.y())});
         }
@@ -420,7 +355,7 @@ void TFeuilleDessin::DocumentMouseMove(QMouseEvent *event)
     case OutilTrait:
         apercu.Effacer(BlancTransparent);
         LigneAA(apercu, m_appui.x(), m_appui.y(), p.x(), p.y(), CouleurCourante, false,
-                tirets ? 0.5 / (m_epaisseur + 1) : 0.0);
+                tirets ? 0.5 / (m_stylo->Epaisseur() + 1) : 0.0);
         break;
     case OutilForme:
         apercu.Effacer(BlancTransparent);
@@ -455,7 +390,7 @@ void TFeuilleDessin::DocumentMouseUp(QMouseEvent *event)
     ViderApercu();
     auto d = std::make_unique<TDessin>();
     d->CouleurDessin = CouleurCourante;
-    d->Epaisseur = std::uint8_t(m_epaisseur);
+    d->Epaisseur = std::uint8_t(m_stylo->Epaisseur());
     d->X1 = float(m_appui.x() - OrigineDessinsX);
     d->Y1 = float(m_appui.y());
     d->X2 = float(p.x() - OrigineDessinsX);

@@ -21,15 +21,14 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
 class QMenu;
 class QMouseEvent;
-class QSpinBox;
 class QToolButton;
 
 namespace plako {
 
 class ImageView;
+class PanneauStylo;
 class TBitmapSIG;
 class TContLegEch;
 class TSaisieTexte;
@@ -98,8 +97,6 @@ private:
 
     void ConstruireMenus();
     void ConstruireBarres();
-    void RedessinerEpais();
-    void PanCouleurDoubleClic();
 
     void DocumentMouseDown(QMouseEvent *event);
     void DocumentMouseMove(QMouseEvent *event);
@@ -136,7 +133,6 @@ private:
     ImageView *m_vue = nullptr;
     int m_outil = OutilDeplacement;
     int m_outilGeste = -1;   // tool of the gesture under way, -1 when none
-    int m_epaisseur = 0;
     int m_styleTrait = 0;
     int m_remplissage = 0;
     int m_fleche = 0;
@@ -163,9 +159,7 @@ private:
     QMenu *m_menuEffacer = nullptr;
     QAction *m_annuler = nullptr;
     QActionGroup *m_outils = nullptr;
-    QLabel *m_panCouleur = nullptr;
-    QLabel *m_epais = nullptr;
-    QSpinBox *m_spin = nullptr;
+    PanneauStylo *m_stylo = nullptr;
     QAction *m_choixStyle = nullptr;
     QAction *m_choixRemplis = nullptr;
     QAction *m_choixForme = nullptr;

@@ -4,6 +4,7 @@
 #include "SaisiText.h"
 #include "balisesSaisie.h"
 #include "couleurs.h"
+#include "panneauStylo.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -73,6 +74,7 @@ private slots:
     void placement_instructions();
     void placement_transparence();
     void couleurs_panneau();
+    void stylo();
 };
 
 void TestDialogues::indiceAutourDeLaSelection()
@@ -239,6 +241,47 @@ void TestDialogues::couleurs_panneau()
     }
     QCOMPARE(d.CouleurV()->Couleur(), TColor32(0xFF0AC81E));
     QCOMPARE(d.CouleurS()->Couleur(), TColor32(0xFF000000));
+}
+
+// The pen panel both drawing windows show: its disc follows the width, a double click on the colour
+// changes the shared pen colour, and a panel shows the colour the other window chose once its own
+// window is active again.
+void TestDialogues::stylo()
+{
+    CouleurCourante = 0xFF000000;
+    PanneauStylo feuille, coupe;
+    feuille.show();
+    coupe.show();
+    auto *epais = feuille.findChild<QLabel *>(QStringLiteral("epais"));
+    auto *largeur = feuille.findChild<QSpinBox *>(QStringLiteral("SpinButton1"));
+    auto *couleur = feuille.findChild<QLabel *>(QStringLiteral("PanCouleur"));
+    QVERIFY(epais && largeur && couleur);
+    const QImage fin = epais->pixmap().toImage();
+    QSignalSpy largeurs(&feuille, &PanneauStylo::epaisseurChangee);
+    largeur->setValue(8);
+    QCOMPARE(largeurs.size(), 1);
+    QCOMPARE(feuille.Epaisseur(), 8);
+    QVERIFY(epais->pixmap().toImage() != fin);
+
+    {
+        RepondeurCouleur repondeur{QColor()};
+        QTest::mouseDClick(couleur, Qt::LeftButton);
+    }
+    QCOMPARE(CouleurCourante, TColor32(0xFF000000));
+    {
+        RepondeurCouleur repondeur(QColor(10, 200, 30));
+        QTest::mouseDClick(couleur, Qt::LeftButton);
+        QCOMPARE(repondeur.Vu(), QColor(0, 0, 0));
+    }
+    QCOMPARE(CouleurCourante, TColor32(0xFF0AC81E));
+    QCOMPARE(couleur->accessibleDescription(), QStringLiteral("#0ac81e"));
+
+    auto *autre = coupe.findChild<QLabel *>(QStringLiteral("PanCouleur"));
+    QCOMPARE(autre->accessibleDescription(), QStringLiteral("#000000"));
+    coupe.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&coupe));
+    QCOMPARE(autre->accessibleDescription(), QStringLiteral("#0ac81e"));
+    CouleurCourante = 0xFF000000;
 }
 
 QTEST_MAIN(TestDialogues)
