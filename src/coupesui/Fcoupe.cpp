@@ -148,7 +148,19 @@ void TCoupe::CreerOutils()
     m_fleche->addItems({QStringLiteral("Simple"), QStringLiteral("Une flèche"), QStringLiteral("Deux flèches")});
     for (QComboBox *c : {m_style, m_remplissage, m_forme, m_fleche})
         c->setProperty("action", QVariant::fromValue(choix->addWidget(c)));
+    auto *fonte = new QToolButton(choix);
+    fonte->setObjectName(QStringLiteral("ChoixFonte"));
+    fonte->setText(QStringLiteral("&Fonte"));
+    connect(fonte, &QToolButton::clicked, this, [this] { Saisie()->ChoisirPolice(this); });
+    m_choixFonte = choix->addWidget(fonte);
     ChoisirOutil(OutilMesure);
+}
+
+TSaisieTexte *TCoupe::Saisie()
+{
+    if (!m_saisie)
+        m_saisie = new TSaisieTexte(this);
+    return m_saisie;
 }
 
 void TCoupe::ChoisirOutil(int outil)
@@ -159,6 +171,7 @@ void TCoupe::ChoisirOutil(int outil)
     montrer(m_fleche, outil == OutilTrait);
     montrer(m_forme, outil == OutilForme);
     montrer(m_remplissage, outil == OutilForme || outil == OutilCroute);
+    m_choixFonte->setVisible(outil == OutilTexte);
     m_boutonsOutils[std::size_t(outil)]->setChecked(true);
 }
 
@@ -414,9 +427,7 @@ void TCoupe::ApresAjout()
 
 void TCoupe::CommencerTexte(QPoint p)
 {
-    if (!m_saisie)
-        m_saisie = new TSaisieTexte(this);
-    m_saisie->Preparer(CouleurCourante, CouleurFondCourante);
+    Saisie()->Preparer(CouleurCourante, CouleurFondCourante);
     if (m_saisie->exec() != QDialog::Accepted || m_saisie->Lignes().isEmpty())
         return;
     if (!m_placement) {

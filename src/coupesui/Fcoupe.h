@@ -104,6 +104,8 @@ private:
     void EnregistrerClick();
     void ImprimerClick();
     QImage ImageEntiere() const;
+    // The text dialog, made when first needed; its font is the font of new texts.
+    TSaisieTexte *Saisie();
 
     EtatCoupes m_etat;
     std::array<Bitmap32, 4> m_cadres;
@@ -127,6 +129,7 @@ private:
     Bitmap32 m_imageTexte;
 
     PanneauStylo *m_stylo = nullptr;
+    QAction *m_choixFonte = nullptr;   // "Fonte", offered with the text tool
     QComboBox *m_style = nullptr;
     QComboBox *m_remplissage = nullptr;
     QComboBox *m_forme = nullptr;

@@ -99,7 +99,7 @@ TSaisieTexte::TSaisieTexte(QWidget *parent)
 
     auto *fonte = new QPushButton(QStringLiteral("Fonte"), this);
     fonte->setObjectName(QStringLiteral("Fonte"));
-    connect(fonte, &QPushButton::clicked, this, &TSaisieTexte::FonteClick);
+    connect(fonte, &QPushButton::clicked, this, [this] { ChoisirPolice(this); });
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(false);
@@ -175,10 +175,10 @@ void TSaisieTexte::AlignementClick(int alignement)
     AlignerTout(m_texte, a[std::size_t(std::clamp(alignement, 0, 2))]);
 }
 
-void TSaisieTexte::FonteClick()
+void TSaisieTexte::ChoisirPolice(QWidget *parent)
 {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, m_police, this, QStringLiteral("Fonte"));
+    const QFont f = QFontDialog::getFont(&ok, m_police, parent, QStringLiteral("Fonte"));
     if (ok)
         DefinirPolice(f);
 }

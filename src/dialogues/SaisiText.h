@@ -34,6 +34,8 @@ public:
     // The font chosen with "Fonte" (face, size, styles) and its colour: the stored text's font.
     const QFont &Police() const { return m_police; }
     void DefinirPolice(const QFont &police);
+    // The font dialog over `parent`, preset to the chosen font; OK makes its font the chosen one.
+    void ChoisirPolice(QWidget *parent);
     TFonte FonteChoisie() const { return TFonte::DepuisQFont(m_police, m_couleurTexte); }
     // The input area's font in its colour: the placement preview's font.
     TFonte FonteSaisie() const;
@@ -45,7 +47,6 @@ public:
 private:
     void StyleClick(int style);
     void AlignementClick(int alignement);
-    void FonteClick();
 
     QTextEdit *m_texte = nullptr;
     QButtonGroup *m_alignement = nullptr;

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFontDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -216,12 +215,7 @@ void TFeuilleDessin::ConstruireBarres()
     auto *fonte = new QToolButton(choix);
     fonte->setObjectName(QStringLiteral("ChoixFonte"));
     fonte->setText(QStringLiteral("&Fonte"));
-    connect(fonte, &QToolButton::clicked, this, [this] {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, m_saisie->Police(), this, QStringLiteral("Fonte"));
-        if (ok)
-            m_saisie->DefinirPolice(f);
-    });
+    connect(fonte, &QToolButton::clicked, this, [this] { m_saisie->ChoisirPolice(this); });
     m_choixFonte = choix->addWidget(fonte);
 }
 

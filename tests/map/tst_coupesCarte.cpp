@@ -2,6 +2,7 @@
 // coupe ?", the section window that opens, "OK" rebuilding the same line, and the section window's
 // commands on the section (readout, drawing in km, undo, mirroring, deletion).
 #include "DNom.h"
+#include "SaisiText.h"
 #include "Fcoupe.h"
 #include "Feuille.h"
 #include "delimCarte.h"
@@ -9,9 +10,11 @@
 #include "imageView.h"
 #include "moduleCoupes.h"
 #include "moduleFeuille.h"
+#include "repondeurs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -200,6 +203,30 @@ private slots:
         }
         QVERIFY(coupe.Dessins.empty());
         QVERIFY(!fenetre->Annuler->isEnabled());
+    }
+
+    // "Fonte" is offered with the text tool alone; the font chosen there is that of the next text.
+    void fonteDesTextes()
+    {
+        TCoupe *fenetre = PremiereCoupe();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        auto *fonte = fenetre->findChild<QToolButton *>(QStringLiteral("ChoixFonte"));
+        QVERIFY(fonte && !fonte->isVisible());
+        QTest::mouseClick(fenetre->findChild<QToolButton *>(QStringLiteral("Bouton_texte")), Qt::LeftButton);
+        QTRY_VERIFY(fonte->isVisible());
+        {
+            Repondeur<QFontDialog> repondeur([](QFontDialog *d) {
+                QFont f = d->currentFont();
+                f.setPointSize(23);
+                d->setCurrentFont(f);
+                d->accept();
+            });
+            QTest::mouseClick(fonte, Qt::LeftButton);
+            QVERIFY(repondeur.Vu());
+        }
+        QCOMPARE(fenetre->findChild<TSaisieTexte *>()->Police().pointSize(), 23);
+        QTest::mouseClick(fenetre->findChild<QToolButton *>(QStringLiteral("Bouton_mesure")), Qt::LeftButton);
+        QTRY_VERIFY(!fonte->isVisible());
     }
 
     void superposerPuisJuxtaposer()
