@@ -70,7 +70,15 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
 
     const QString dossier = QFileInfo(fichier).absolutePath();
     QStringList refusees;
-    for (const EntreeConfiguration &e : LireConfiguration(f)) {
+    const QVector<EntreeConfiguration> entrees = LireConfiguration(f);
+    for (const EntreeConfiguration &e : entrees) {
+        if (m_entrees.size() == EntreesMax) {
+            QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Avertissement"),
+                                 QStringLiteral("Ce fichier de configuration a %1 lignes : le menu Aide n'en "
+                                                "reçoit que les %2 premières.").arg(entrees.size()).arg(EntreesMax),
+                                 QMessageBox::Ok);
+            break;
+        }
         const QString chemin = CheminEntree(dossier, e.fichier);
         if (chemin.isEmpty())
             refusees.append(e.fichier);

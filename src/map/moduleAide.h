@@ -24,8 +24,10 @@ public:
     // Replaces the entries of the previous set with those of `fichier`. A set that cannot be read
     // changes nothing; an automatic entry that fails to load ends the reading there. Entries whose
     // file lies outside the set's folder are shown disabled, never opened, and named in one
-    // message.
+    // message. The menu takes the first EntreesMax entries; a longer file (not a lesson, or not
+    // one a menu can show) is cut there, with a message.
     void ChargerConfiguration(const QString &fichier);
+    static constexpr int EntreesMax = 1000;
     // Opens an entry's file by its extension; false when a landmark or catalogue file failed.
     bool OuvrirEntree(const QString &fichier);
     // The full names of the entries of the last set, in menu order (empty for a refused entry).

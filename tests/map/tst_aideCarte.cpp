@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(bureau.ouverts, QStringList{QDir::cleanPath(Cours("documents/consignes.txt"))});
     }
 
+    // A file far longer than any lesson fills the menu up to its limit, says so, and opens
+    // nothing beyond it.
+    void configurationTropLongue()
+    {
+        QByteArray lignes;
+        for (int i = 0; i < ModuleAide::EntreesMax; ++i)
+            lignes += "notes.txt,Notes " + QByteArray::number(i) + ",NON\r\n";
+        lignes += "au-dela.txt,Au-dela,OUI\r\n";
+        Ecrire(Cours("longue.pkc"), lignes);
+        Bureau bureau;
+        RepondeurBoite repondeur;
+        Aide()->ChargerConfiguration(Cours("longue.pkc"));
+        QCOMPARE(Aide()->EntreesAide().size(), ModuleAide::EntreesMax);
+        QVERIFY(repondeur.Texte().contains(QString::number(ModuleAide::EntreesMax + 1)));
+        QVERIFY(bureau.ouverts.isEmpty());
+    }
+
     // A second set replaces the menu entries, not what the first one loaded.
     void secondeConfiguration()
     {
