@@ -1,9 +1,9 @@
 #include "Chcoul.h"
 
+#include "champsFormulaire.h"
 #include "couleurs.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -70,22 +70,9 @@ TChoixCouleurs::TChoixCouleurs(QWidget *parent)
     grille->addWidget(m_transpar, 4, 0);
     grille->addWidget(etiquette, 4, 1);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *abandon = new QPushButton(QStringLiteral("Abandon"), this);
-    abandon->setObjectName(QStringLiteral("Abandon"));
-    abandon->setAutoDefault(false);
-    connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(ok);
-    boutons->addWidget(abandon);
-
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(grille);
-    colonne->addLayout(boutons);
+    colonne->addLayout(BoutonsOKAbandon(this, QStringLiteral("OK"), QStringLiteral("Abandon")));
 }
 
 } // namespace plako

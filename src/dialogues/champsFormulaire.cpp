@@ -1,7 +1,9 @@
 #include "champsFormulaire.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace plako {
@@ -15,6 +17,23 @@ QWidget *AvecUnite(QWidget *champ, const QString &unite)
     l->addWidget(new QLabel(unite));
     l->addStretch(1);
     return ligne;
+}
+
+QHBoxLayout *BoutonsOKAbandon(QDialog *dialogue, const QString &nomOK, const QString &nomAbandon)
+{
+    auto *ok = new QPushButton(QStringLiteral("OK"), dialogue);
+    ok->setObjectName(nomOK);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialogue, &QDialog::accept);
+    auto *abandon = new QPushButton(QStringLiteral("Abandon"), dialogue);
+    abandon->setObjectName(nomAbandon);
+    abandon->setAutoDefault(false);
+    QObject::connect(abandon, &QPushButton::clicked, dialogue, &QDialog::reject);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(ok);
+    boutons->addWidget(abandon);
+    return boutons;
 }
 
 } // namespace plako

@@ -131,19 +131,6 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
     densites->addRow(QStringLiteral("Densité minimale affichée"), m_densiteMini);
     grillePopulation->addLayout(densites, grillePopulation->rowCount(), 0, 1, 2);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *abandon = new QPushButton(QStringLiteral("Abandon"), this);
-    abandon->setObjectName(QStringLiteral("BitBtn2"));
-    abandon->setAutoDefault(false);
-    connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch(1);
-    boutons->addWidget(ok);
-    boutons->addWidget(abandon);
-
     auto *gauche = new QVBoxLayout;
     gauche->addWidget(carte);
     gauche->addWidget(gps);
@@ -158,7 +145,7 @@ TChoixCouleursCarte::TChoixCouleursCarte(QWidget *parent)
     colonnes->addLayout(droite);
     auto *tout = new QVBoxLayout(this);
     tout->addLayout(colonnes);
-    tout->addLayout(boutons);
+    tout->addLayout(BoutonsOKAbandon(this, QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")));
     tout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -131,12 +131,11 @@ bool TCarte::FormCreate()
         close();
         return false;
     }
-    c.MontrerFond(std::move(fond));
-    c.CreerCouches();
-
+    // The window takes its place first, so that the picture is fitted once, to the view's size.
     PlacerFenetre();
     QApplication::processEvents();
-    c.AjusterEchelle(true);
+    c.MontrerFond(std::move(fond));
+    c.CreerCouches();
     return true;
 }
 
