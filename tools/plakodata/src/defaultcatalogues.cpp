@@ -2,6 +2,7 @@
 
 #include "examples.h"
 #include "gzipfile.h"
+#include "outputs.h"
 #include "platemotion.h"
 #include "stationselection.h"
 #include "stationpictures.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -46,16 +46,6 @@ bool failed(const plako::ResultatFichier &result, QString &error)
     if (result)
         return false;
     error = result.erreur;
-    return true;
-}
-
-bool writeText(const QString &path, const QByteArray &text, QString &error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
     return true;
 }
 
