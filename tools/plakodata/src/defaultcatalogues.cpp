@@ -17,7 +17,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -29,17 +28,6 @@ const QString kEarthquakes = QStringLiteral("s.fse");
 const QString kVolcanoes = QStringLiteral("volcans.fvo");
 const QString kStations = QStringLiteral("table2.txt");
 const QString kExamples = QStringLiteral("exemples.txt");
-
-bool readAll(const QString &path, QByteArray &bytes, QString &error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    return true;
-}
 
 bool failed(const plako::ResultatFichier &result, QString &error)
 {
@@ -110,7 +98,7 @@ bool writeMeasuredStations(const MeasuredTable &measured, const QString &path, Q
 bool readPlatePoles(const QString &path, std::map<QString, Vec3> &poles, QString &error)
 {
     QByteArray bytes;
-    if (!readAll(path, bytes, error))
+    if (!readFile(path, bytes, error))
         return false;
     if (!parsePlatePoles(bytes, poles, error)) {
         error = path + QStringLiteral(": ") + error;
@@ -144,7 +132,7 @@ bool writeModelledStations(const CatalogueSources &sources, const QString &path,
     std::map<QString, Vec3> poles;
     std::vector<plako::TStationGPS> stations;
     QByteArray bytes;
-    if (!readAll(sources.sinex, bytes, error))
+    if (!readFile(sources.sinex, bytes, error))
         return false;
     if (!parseSinexPositions(bytes, sites, error)) {
         error = sources.sinex + QStringLiteral(": ") + error;

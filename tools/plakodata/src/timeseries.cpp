@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -113,17 +112,8 @@ bool readSeries(QIODevice &in, StationSeries &series, QString &error)
 bool readSeriesFile(const QString &path, StationSeries &series, QString &error)
 {
     QByteArray bytes;
-    if (path.endsWith(QLatin1String(".gz"))) {
-        if (!readGzip(path, bytes, error))
-            return false;
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
-            return false;
-        }
-        bytes = file.readAll();
-    }
+    if (!(path.endsWith(QLatin1String(".gz")) ? readGzip(path, bytes, error) : readFile(path, bytes, error)))
+        return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     if (!readSeries(buffer, series, error)) {
