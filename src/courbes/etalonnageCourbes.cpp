@@ -70,6 +70,12 @@ const char *const kVariations[] = {"Variation de latitude (mm): ", "Variation de
 const char *const kVitesses[] = {"Vitesse en latitude (mm/an): ", "Vitesse en longitude (mm/an): ",
                                  "Vitesse en altitude (mm/an): "};
 
+// Dates are read once the time axis has both a slope and an origin.
+bool DatesLisibles(const Etalonnage &etalonnage)
+{
+    return etalonnage.pente[AxeTemps] != 0.0 && etalonnage.origine[AxeTemps] != 0.0;
+}
+
 } // namespace
 
 LectureCourbes LireCourbes(const Etalonnage &etalonnage, QPoint point, const Separateurs &seps)
@@ -78,7 +84,7 @@ LectureCourbes LireCourbes(const Etalonnage &etalonnage, QPoint point, const Sep
     const std::optional<int> graphe = GrapheSous(point.y());
     if (!DansAxeTemps(point.x()) || !graphe)
         return lecture;
-    if (etalonnage.pente[AxeTemps] != 0.0 && etalonnage.origine[AxeTemps] != 0.0)
+    if (DatesLisibles(etalonnage))
         lecture.date = QStringLiteral("Date : ") + FormatGeneral(etalonnage.Valeur(AxeTemps, point.x()), 5, seps);
     if (etalonnage.Defini(*graphe))
         lecture.variation = QString::fromUtf8(kVariations[*graphe - 1])
@@ -89,8 +95,7 @@ LectureCourbes LireCourbes(const Etalonnage &etalonnage, QPoint point, const Sep
 bool DepartMesurePossible(const Etalonnage &etalonnage, QPoint point)
 {
     const std::optional<int> graphe = GrapheSous(point.y());
-    return etalonnage.pente[AxeTemps] != 0.0 && etalonnage.origine[AxeTemps] != 0.0 && DansAxeTemps(point.x())
-           && graphe && etalonnage.Defini(*graphe);
+    return DatesLisibles(etalonnage) && DansAxeTemps(point.x()) && graphe && etalonnage.Defini(*graphe);
 }
 
 std::optional<VitesseMesuree> MesurerVitesse(const Etalonnage &etalonnage, QPoint debut, QPoint fin)

@@ -78,7 +78,7 @@ TAfCourbes::TAfCourbes(const Separateurs &seps, QWidget *parent)
                                 m_instructetal);
     consigne->setWordWrap(true);
     grille->addWidget(consigne, 0, 0, 1, 5);
-    m_groupe = new QButtonGroup(this);
+    auto *groupe = new QButtonGroup(this);
     const char *const noms[] = {"Repere_temps", "Repere_lat", "Repere_long", "Repere_alt"};
     const char *const textes[] = {"Temps (années)", "Latitude (cm)", "Longitude (cm)", "Altitude (cm)"};
     const char *const noms1[] = {"Annee1", "lat1", "Long1", "Alt1"};
@@ -86,7 +86,7 @@ TAfCourbes::TAfCourbes(const Separateurs &seps, QWidget *parent)
     for (int a = 0; a < 4; ++a) {
         auto *bouton = new QRadioButton(QString::fromUtf8(textes[a]), m_instructetal);
         bouton->setObjectName(QString::fromLatin1(noms[a]));
-        m_groupe->addButton(bouton, a);
+        groupe->addButton(bouton, a);
         m_reperes[std::size_t(a)] = bouton;
         grille->addWidget(bouton, 1, a + 1);
         m_valeur1[std::size_t(a)] = a == AxeTemps
@@ -100,7 +100,7 @@ TAfCourbes::TAfCourbes(const Separateurs &seps, QWidget *parent)
     }
     grille->addWidget(new QLabel(QStringLiteral("Première valeur"), m_instructetal), 2, 0);
     grille->addWidget(new QLabel(QStringLiteral("Deuxième valeur"), m_instructetal), 3, 0);
-    connect(m_groupe, &QButtonGroup::idClicked, this, &TAfCourbes::RadioButtonClick);
+    connect(groupe, &QButtonGroup::idClicked, this, &TAfCourbes::RadioButtonClick);
     grille->addWidget(new QLabel(QStringLiteral("Valider par OK à la fin"), m_instructetal), 4, 0, 1, 3);
     m_ok = new QPushButton(QStringLiteral("OK"), m_instructetal);
     m_ok->setObjectName(QStringLiteral("BitBtn2"));

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QAction;
-class QButtonGroup;
 class QDoubleSpinBox;
 class QFrame;
 class QLabel;
@@ -87,7 +86,6 @@ private:
     QLabel *m_etipente = nullptr;
     std::array<QRadioButton *, 4> m_reperes{};
     std::array<QDoubleSpinBox *, 4> m_valeur1{}, m_valeur2{};
-    QButtonGroup *m_groupe = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_abandon = nullptr;
     QAction *m_fermer = nullptr;

@@ -105,7 +105,7 @@ Tvecteur::Tvecteur(const std::vector<TStationGPS> &exemples, const Separateurs &
 
     m_panneauReference = new QFrame;
     m_panneauReference->setObjectName(QStringLiteral("PanReference"));
-    static_cast<QFrame *>(m_panneauReference)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panneauReference->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto *reference = new QVBoxLayout(m_panneauReference);
     m_codestationR = label(QStringLiteral("CodestationR"), QStringLiteral("Station de référence supposée fixe :"));
     m_dlatR = label(QStringLiteral("DlatR"), QStringLiteral("Déplacement annuel en latitude :"));
@@ -116,7 +116,7 @@ Tvecteur::Tvecteur(const std::vector<TStationGPS> &exemples, const Separateurs &
 
     m_panaide = new QFrame;
     m_panaide->setObjectName(QStringLiteral("Panaide"));
-    static_cast<QFrame *>(m_panaide)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panaide->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *aide = new QGridLayout(m_panaide);
     auto *axes = label(QStringLiteral("Axes"),
                        QStringLiteral("Un déplacement en latitude positif va vers le nord, négatif vers le sud.\n"

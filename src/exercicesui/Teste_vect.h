@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QRadioButton;
 
@@ -62,13 +63,13 @@ private:
     QLabel *m_dlat;
     QLabel *m_dlon;
     QLabel *m_numero;
-    QWidget *m_panneauReference;
+    QFrame *m_panneauReference;
     QLabel *m_codestationR;
     QLabel *m_dlatR;
     QLabel *m_dlonR;
     QLabel *m_etiInstrO;
     QLabel *m_etiInstrdif;
-    QWidget *m_panaide;
+    QFrame *m_panaide;
     QLabel *m_labeldiff;
     QLabel *m_paNote;
 };

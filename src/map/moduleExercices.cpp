@@ -50,6 +50,7 @@ bool ModuleExercices::ExemplesPrets()
             ErreurApplication(TexteFichierNonTrouve(QFileInfo(fichier).absoluteFilePath()));
             return false;
         }
+        m_exemples.clear();   // a failed read may have kept some lines
         if (const QString erreur = ChargerExemples(fichier, m_contexte.separateurs, m_exemples); !erreur.isEmpty()) {
             ErreurApplication(erreur);
             return false;

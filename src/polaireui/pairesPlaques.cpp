@@ -12,7 +12,7 @@ namespace plako {
 
 TPairesPlaques::TPairesPlaques(const ModelePlaques &modele, QWidget *parent)
     : QWidget(parent)
-    , m_plaques(modele.plaques)
+    , m_modele{modele.plaques, {}}
     , m_plaque(new QComboBox(this))
     , m_reference(new QComboBox(this))
     , m_pole(new QLabel(this))
@@ -21,13 +21,14 @@ TPairesPlaques::TPairesPlaques(const ModelePlaques &modele, QWidget *parent)
     m_plaque->setObjectName(QStringLiteral("Plaque"));
     m_reference->setObjectName(QStringLiteral("PlaqueReference"));
     m_pole->setObjectName(QStringLiteral("PoleRelatif"));
-    std::vector<int> ordre(m_plaques.size());
+    const std::vector<PlaqueModele> &plaques = m_modele.plaques;
+    std::vector<int> ordre(plaques.size());
     std::iota(ordre.begin(), ordre.end(), 0);
     std::sort(ordre.begin(), ordre.end(),
-              [this](int a, int b) { return m_plaques[size_t(a)].nom.localeAwareCompare(m_plaques[size_t(b)].nom) < 0; });
+              [&plaques](int a, int b) { return plaques[size_t(a)].nom.localeAwareCompare(plaques[size_t(b)].nom) < 0; });
     for (QComboBox *liste : {m_plaque, m_reference}) {
         for (int i : ordre)
-            liste->addItem(m_plaques[size_t(i)].nom, i);
+            liste->addItem(plaques[size_t(i)].nom, i);
         liste->setCurrentIndex(-1);
         liste->setPlaceholderText(QStringLiteral("(choisir)"));
         connect(liste, &QComboBox::currentIndexChanged, this, &TPairesPlaques::Choix);
@@ -41,13 +42,8 @@ TPairesPlaques::TPairesPlaques(const ModelePlaques &modele, QWidget *parent)
 
 bool TPairesPlaques::ChoisirPaire(const QString &plaque, const QString &reference)
 {
-    const auto indice = [this](const QString &code) {
-        for (size_t i = 0; i < m_plaques.size(); ++i)
-            if (m_plaques[i].code == code)
-                return m_plaque->findData(int(i));
-        return -1;
-    };
-    const int a = indice(plaque), b = indice(reference);
+    // Both lists hold the plates in the same order; no item holds -1.
+    const int a = m_plaque->findData(m_modele.Indice(plaque)), b = m_plaque->findData(m_modele.Indice(reference));
     if (a < 0 || b < 0)
         return false;
     m_plaque->setCurrentIndex(a);
@@ -61,8 +57,8 @@ void TPairesPlaques::Choix()
         m_pole->clear();
         return;
     }
-    const PoleEuler pole = PoleRelatif(m_plaques[size_t(m_plaque->currentData().toInt())].pole,
-                                       m_plaques[size_t(m_reference->currentData().toInt())].pole);
+    const PoleEuler pole = PoleRelatif(m_modele.plaques[size_t(m_plaque->currentData().toInt())].pole,
+                                       m_modele.plaques[size_t(m_reference->currentData().toInt())].pole);
     const QLocale locale = QLocale::system();
     if (pole.degresParMa == 0.0) {
         m_pole->setText(QStringLiteral("Pas de mouvement relatif (PB2002)"));

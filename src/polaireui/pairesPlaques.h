@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <vector>
-
 class QComboBox;
 class QLabel;
 
@@ -28,7 +26,7 @@ signals:
 private:
     void Choix();
 
-    std::vector<PlaqueModele> m_plaques;
+    ModelePlaques m_modele;   // the plates only
     QComboBox *m_plaque;
     QComboBox *m_reference;
     QLabel *m_pole;

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(fenetre->Etat(GenreOrientation::Absolu).question, 1);
     }
 
+    void fichierCorrigeRelu()
+    {
+        // A faulty file, mended while the program runs: only the mended lines count.
+        Exemples("STA1  45.5\t-73.6\t0\t10\t0.9\t\r\nSTA2  -10\tnord\t0\t0\t0\t\r\n");
+        {
+            RepondeurBoite repondeur;
+            Objet<QAction>(*m_carte, "Mouvementsrelatifs")->trigger();
+            QVERIFY2(repondeur.Texte().contains(QStringLiteral("'nord'")), qPrintable(repondeur.Texte()));
+        }
+        Exemples("STA2  -10\t20\t0\t0\t0\t\r\n");
+        RepondeurBoite repondeur;
+        Objet<QAction>(*m_carte, "Mouvementsrelatifs")->trigger();
+        QCOMPARE(repondeur.Texte(),
+                 QStringLiteral("Il faut au moins deux stations différentes dans exemples.txt pour cet exercice."));
+    }
+
     void sansFichier()
     {
         RepondeurBoite repondeur;

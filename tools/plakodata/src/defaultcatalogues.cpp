@@ -2,6 +2,7 @@
 
 #include "examples.h"
 #include "gzipfile.h"
+#include "outputs.h"
 #include "platemotion.h"
 #include "stationselection.h"
 #include "stationpictures.h"
@@ -16,9 +17,7 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -30,32 +29,11 @@ const QString kVolcanoes = QStringLiteral("volcans.fvo");
 const QString kStations = QStringLiteral("table2.txt");
 const QString kExamples = QStringLiteral("exemples.txt");
 
-bool readAll(const QString &path, QByteArray &bytes, QString &error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    return true;
-}
-
 bool failed(const plako::ResultatFichier &result, QString &error)
 {
     if (result)
         return false;
     error = result.erreur;
-    return true;
-}
-
-bool writeText(const QString &path, const QByteArray &text, QString &error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
     return true;
 }
 
@@ -120,7 +98,7 @@ bool writeMeasuredStations(const MeasuredTable &measured, const QString &path, Q
 bool readPlatePoles(const QString &path, std::map<QString, Vec3> &poles, QString &error)
 {
     QByteArray bytes;
-    if (!readAll(path, bytes, error))
+    if (!readFile(path, bytes, error))
         return false;
     if (!parsePlatePoles(bytes, poles, error)) {
         error = path + QStringLiteral(": ") + error;
@@ -154,7 +132,7 @@ bool writeModelledStations(const CatalogueSources &sources, const QString &path,
     std::map<QString, Vec3> poles;
     std::vector<plako::TStationGPS> stations;
     QByteArray bytes;
-    if (!readAll(sources.sinex, bytes, error))
+    if (!readFile(sources.sinex, bytes, error))
         return false;
     if (!parseSinexPositions(bytes, sites, error)) {
         error = sources.sinex + QStringLiteral(": ") + error;

@@ -6,14 +6,22 @@
 
 namespace plakodata {
 
-bool readGzip(const QString &path, QByteArray &bytes, QString &error)
+bool readFile(const QString &path, QByteArray &bytes, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
-    const QByteArray packed = file.readAll();
+    bytes = file.readAll();
+    return true;
+}
+
+bool readGzip(const QString &path, QByteArray &bytes, QString &error)
+{
+    QByteArray packed;
+    if (!readFile(path, packed, error))
+        return false;
     bytes.clear();
     z_stream stream{};
     // 16 + MAX_WBITS: a gzip header and trailer around the deflate stream.

@@ -70,6 +70,16 @@ bool writePng(const QString &path, const QImage &image, QString &error)
     return writePicture(path, image, "png", -1, error);
 }
 
+bool writeText(const QString &path, const QByteArray &text, QString &error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool writeCrLfLines(const QString &path, const QStringList &lines, QString &error)
 {
     QSaveFile file(path);

@@ -19,6 +19,9 @@ bool writeJpeg(const QString &path, const QImage &image, int quality, QString &e
 // A PNG picture, stored as RGB.
 bool writePng(const QString &path, const QImage &image, QString &error);
 
+// Bytes as they are.
+bool writeText(const QString &path, const QByteArray &text, QString &error);
+
 // Lines of text ending in CR LF.
 bool writeCrLfLines(const QString &path, const QStringList &lines, QString &error);
 

@@ -2,10 +2,10 @@
 
 #include "cp1252.h"
 #include "gzipfile.h"
+#include "outputs.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 namespace plakodata {
@@ -139,11 +139,8 @@ bool writePlateBoundaries(const QString &listsDir, const QString &dir, QTextStre
         return false;
     if (!plateBoundariesFile(steps, poles, bytes, error))
         return false;
-    QSaveFile file(QDir(dir).filePath(kPlates));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    if (!writeText(QDir(dir).filePath(kPlates), bytes, error))
         return false;
-    }
     log << QStringLiteral("  %1: %2 boundary steps and %3 poles of PB2002")
                .arg(kPlates).arg(bytes.count("\nS ")).arg(bytes.count("\nP "))
         << Qt::endl;

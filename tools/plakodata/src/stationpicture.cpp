@@ -23,11 +23,6 @@ double bottom(int graph)
     return plako::GrapheYMax[std::size_t(graph)] + plako::CoupeY;
 }
 
-double component(const DailyPosition &d, int graph)
-{
-    return graph == 0 ? d.north : graph == 1 ? d.east : d.up;
-}
-
 // The smallest of 1, 2, 5 times a power of ten that cuts `span` in at most `parts` steps.
 double niceStep(double span, int parts)
 {
@@ -153,7 +148,6 @@ QImage stationPicture(const StationSeries &series, const CurveScales &scales)
             p.drawText(QRectF(kLeft - 56, y - 7, 50, 14), Qt::AlignRight | Qt::AlignVCenter,
                        QString::number(c, 'f', scales.cmStep[std::size_t(g)] < 1 ? 1 : 0));
         }
-        p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);
         p.drawRect(frame);
         // The positions, as 3 x 3 dots kept inside the frame.

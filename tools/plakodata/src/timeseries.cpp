@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -113,17 +112,8 @@ bool readSeries(QIODevice &in, StationSeries &series, QString &error)
 bool readSeriesFile(const QString &path, StationSeries &series, QString &error)
 {
     QByteArray bytes;
-    if (path.endsWith(QLatin1String(".gz"))) {
-        if (!readGzip(path, bytes, error))
-            return false;
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
-            return false;
-        }
-        bytes = file.readAll();
-    }
+    if (!(path.endsWith(QLatin1String(".gz")) ? readGzip(path, bytes, error) : readFile(path, bytes, error)))
+        return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     if (!readSeries(buffer, series, error)) {
@@ -135,20 +125,19 @@ bool readSeriesFile(const QString &path, StationSeries &series, QString &error)
     return true;
 }
 
-double leastSquaresVelocity(const StationSeries &series, int component)
+double leastSquaresVelocity(const StationSeries &series, int index)
 {
     const double n = double(series.days.size());
     double st = 0, sv = 0;
-    auto value = [component](const DailyPosition &d) { return component == 0 ? d.north : component == 1 ? d.east : d.up; };
     for (const DailyPosition &d : series.days) {
         st += d.year;
-        sv += value(d);
+        sv += component(d, index);
     }
     const double mt = st / n, mv = sv / n;
     double stt = 0, stv = 0;
     for (const DailyPosition &d : series.days) {
         stt += (d.year - mt) * (d.year - mt);
-        stv += (d.year - mt) * (value(d) - mv);
+        stv += (d.year - mt) * (component(d, index) - mv);
     }
     return stt > 0 ? stv / stt : 0.0;
 }

@@ -17,6 +17,12 @@ struct DailyPosition {
     double north = 0, east = 0, up = 0;
 };
 
+// One component of a day's position: 0 north, 1 east, 2 up.
+inline double component(const DailyPosition &day, int index)
+{
+    return index == 0 ? day.north : index == 1 ? day.east : day.up;
+}
+
 struct StationSeries {
     QString code;     // four characters; empty when the file does not say (".series")
     QString format;   // "NGL .tenv3", "JPL .series" or "UNAVCO .pos"
@@ -32,7 +38,7 @@ bool readSeries(QIODevice &in, StationSeries &series, QString &error);
 // from the start of its name.
 bool readSeriesFile(const QString &path, StationSeries &series, QString &error);
 
-// Least-squares slope of one component (0 north, 1 east, 2 up) against time, metres a year.
-double leastSquaresVelocity(const StationSeries &series, int component);
+// Least-squares slope of one component (see component) against time, metres a year.
+double leastSquaresVelocity(const StationSeries &series, int index);
 
 } // namespace plakodata
