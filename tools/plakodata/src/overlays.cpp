@@ -7,7 +7,6 @@
 #include "population.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -51,11 +50,8 @@ bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log
         return false;
     }
     const QByteArray population = populationFile(counts);
-    QSaveFile file(out.filePath(kPopulation));
-    if (!file.open(QIODevice::WriteOnly) || file.write(population) != population.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    if (!writeText(out.filePath(kPopulation), population, error))
         return false;
-    }
     log << QStringLiteral("  %1: %2 inhabitants in quarter-degree cells shared out from the 1° counts (%3 outside "
                           "83.75° N - 56° S left out)")
                .arg(kPopulation).arg(counts.total).arg(counts.outside)
