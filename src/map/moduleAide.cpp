@@ -61,10 +61,7 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    for (QAction *entree : std::as_const(m_entrees)) {
-        m_contexte.aide->removeAction(entree);
-        delete entree;
-    }
+    qDeleteAll(m_entrees);   // an action leaves its menu as it is deleted
     m_entrees.clear();
     m_listeFichiersAide.clear();
 
