@@ -35,14 +35,20 @@ QVector<EntreeConfiguration> LireConfiguration(QIODevice &fichier)
     return entrees;
 }
 
+bool NomAbsolu(const QString &fichier)
+{
+    // "C:..." is a drive on the machine that wrote the set.
+    const bool lecteur = fichier.size() >= 2 && fichier.at(1) == QLatin1Char(':');
+    return lecteur || fichier.startsWith(QLatin1Char('/')) || fichier.startsWith(QLatin1Char('\\'))
+           || QDir::isAbsolutePath(fichier);
+}
+
 QString CheminEntree(const QString &dossierConfiguration, const QString &fichier)
 {
+    if (NomAbsolu(fichier))
+        return QString();
     QString relatif = fichier;
     relatif.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    // "C:..." is a drive on the machine that wrote the set: never relative to its folder.
-    const bool lecteur = relatif.size() >= 2 && relatif.at(1) == QLatin1Char(':');
-    if (relatif.startsWith(QLatin1Char('/')) || lecteur || QDir::isAbsolutePath(relatif))
-        return QString();
     const QString dossier = QDir::cleanPath(dossierConfiguration);
     const QString chemin = QDir::cleanPath(dossier + QLatin1Char('/') + relatif);
     const QString prefixe = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');

@@ -21,6 +21,10 @@ EntreeConfiguration LireLigneConfiguration(const QString &ligne);
 // Every line of the set (cp1252, CR LF or LF), until the end of the device.
 QVector<EntreeConfiguration> LireConfiguration(QIODevice &fichier);
 
+// True for a full name on this machine or on the one that wrote the set: a leading "/" or "\",
+// or a drive "C:".
+bool NomAbsolu(const QString &fichier);
+
 // The full name of an entry's file in the set's folder, or an empty string when the file lies
 // outside that folder's tree (an absolute path, a drive, or ".." climbing above it). An empty
 // file names the folder itself.

@@ -23,6 +23,15 @@
 
 namespace plako {
 
+namespace {
+
+void Avertir(QWidget *parent, const QString &texte)
+{
+    QMessageBox::warning(parent, QStringLiteral("Avertissement"), texte, QMessageBox::Ok);
+}
+
+} // namespace
+
 ModuleAide::ModuleAide(ContexteCarte &contexte)
     : QObject(&contexte)
     , m_contexte(contexte)
@@ -61,10 +70,7 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    for (QAction *entree : std::as_const(m_entrees)) {
-        m_contexte.aide->removeAction(entree);
-        delete entree;
-    }
+    qDeleteAll(m_entrees);   // an action leaves its menu as it is deleted
     m_entrees.clear();
     m_listeFichiersAide.clear();
 
@@ -73,10 +79,10 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
     const QVector<EntreeConfiguration> entrees = LireConfiguration(f);
     for (const EntreeConfiguration &e : entrees) {
         if (m_entrees.size() == EntreesMax) {
-            QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Avertissement"),
-                                 QStringLiteral("Ce fichier de configuration a %1 lignes : le menu Aide n'en "
-                                                "reçoit que les %2 premières.").arg(entrees.size()).arg(EntreesMax),
-                                 QMessageBox::Ok);
+            Avertir(m_contexte.fenetre, QStringLiteral("Ce fichier de configuration a %1 lignes : le menu Aide n'en "
+                                                       "reçoit que les %2 premières.")
+                                            .arg(entrees.size())
+                                            .arg(EntreesMax));
             break;
         }
         const QString chemin = CheminEntree(dossier, e.fichier);
@@ -95,10 +101,9 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
         m_N14->setVisible(true);
     }
     if (!refusees.isEmpty())
-        QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Avertissement"),
-                             QStringLiteral("Ces fichiers sont hors du dossier de la configuration et ne seront "
-                                            "pas ouverts :\n%1").arg(refusees.join(QLatin1Char('\n'))),
-                             QMessageBox::Ok);
+        Avertir(m_contexte.fenetre, QStringLiteral("Ces fichiers sont hors du dossier de la configuration et ne "
+                                                   "seront pas ouverts :\n%1")
+                                        .arg(refusees.join(QLatin1Char('\n'))));
 }
 
 bool ModuleAide::OuvrirEntree(const QString &fichier)
@@ -122,8 +127,7 @@ bool ModuleAide::OuvrirEntree(const QString &fichier)
     }
     // Any other document: the desktop's program for it, never a command line.
     if (!QFileInfo::exists(fichier) || !QDesktopServices::openUrl(QUrl::fromLocalFile(fichier)))
-        QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Avertissement"),
-                             QStringLiteral("Fichier non trouvé"), QMessageBox::Ok);
+        Avertir(m_contexte.fenetre, QStringLiteral("Fichier non trouvé"));
     return true;
 }
 

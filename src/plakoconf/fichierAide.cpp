@@ -10,16 +10,9 @@ namespace plako {
 
 namespace {
 
-bool Absolu(const QString &fichier)
-{
-    const bool lecteur = fichier.size() >= 2 && fichier.at(1) == QLatin1Char(':');
-    return lecteur || fichier.startsWith(QLatin1Char('/')) || fichier.startsWith(QLatin1Char('\\'))
-           || QDir::isAbsolutePath(fichier);
-}
-
 QString FichierEcrit(const QString &fichier, const QString &dossierBase)
 {
-    if (!Absolu(fichier)) {
+    if (!NomAbsolu(fichier)) {
         QString relatif = fichier;
         return relatif.replace(QLatin1Char('/'), QLatin1Char('\\'));
     }
