@@ -41,7 +41,7 @@ constexpr int kQuarterColumns = 1440;
 // first cell, north-west first), so the total of each source cell is kept and a cell with no land
 // gets nobody. A source cell with no land at all in those rows (an island too small for the land
 // outline) puts its inhabitants on the nearest quarter cell of the rows that has land (between
-// cell centres on the sphere; the first found, north-west first, of equal distances). Needs a grid
+// cell centres on the sphere); with no land at all in the rows the grid is refused. Needs a grid
 // of cells of a whole number of quarter degrees aligned on them, over 360° of longitude.
 bool quarterDegreeCounts(const AsciiGrid &grid, const std::vector<float> &landFraction, QuarterDegreeCounts &counts,
                          QString &error);
