@@ -53,6 +53,13 @@ void ModuleNiveauMarin::CalculerModeleNiveau()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_modele = plako::CalculerModeleNiveau(m_contexte.altitudes);
+    QApplication::restoreOverrideCursor();
+    EcrireModeleNiveau();
+}
+
+void ModuleNiveauMarin::EcrireModeleNiveau()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QSaveFile fichier(FichierModele());
     const QByteArray octets = OctetsModeleNiveau(*m_modele);
     const bool ecrit = fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit();
@@ -69,16 +76,17 @@ void ModuleNiveauMarin::LireModeleNiveau()
     const bool ouvert = fichier.open(QIODevice::ReadOnly);
     if (ouvert)
         lu = plako::LireModeleNiveau(fichier);
+    // The model of the grid takes one pass over it: the file is kept while it holds that model.
+    m_modele = plako::CalculerModeleNiveau(m_contexte.altitudes);
     QApplication::restoreOverrideCursor();
-    if (lu) {
-        m_modele = lu;
+    if (lu && MemeModele(*lu, *m_modele))
         return;
-    }
-    // A file that is missing, or short or damaged, is made again from the grid.
-    const QString texte = ouvert ? QStringLiteral("Fichier ModSVfH.fmo incomplet ou endommagé,|patientez pendant les calculs...")
-                                 : QStringLiteral("Fichier ModSVfH.fmo non trouvé,|patientez pendant les calculs...");
+    // A file that is missing, short or damaged, or made from another grid, is written again.
+    const QString texte = !ouvert ? QStringLiteral("Fichier ModSVfH.fmo non trouvé,|patientez pendant les calculs...")
+                          : !lu   ? QStringLiteral("Fichier ModSVfH.fmo incomplet ou endommagé,|patientez pendant les calculs...")
+                                  : QStringLiteral("Fichier ModSVfH.fmo calculé pour une autre grille d'altitudes,|patientez pendant les calculs...");
     QMessageBox::warning(m_contexte.fenetre, QApplication::applicationDisplayName(), texte, QMessageBox::Ok);
-    CalculerModeleNiveau();
+    EcrireModeleNiveau();
 }
 
 void ModuleNiveauMarin::CalculetableSurfVol1Click()
@@ -142,7 +150,7 @@ void ModuleNiveauMarin::DessinerNiveauMarin()
             return;
         }
         const QString texte = TextePopulationMenacee(
-            PopulationMenacee(*grille, geometrie, m_contexte.altitudes, variation),
+            PopulationMenacee(*grille, m_contexte.altitudes, variation),
             m_contexte.modele.populationTotale, m_contexte.separateurs);
         m_popmenac->setText(texte);
         m_popmenac->show();

@@ -1,9 +1,9 @@
 #pragma once
 // Feature of the map: the sea-level simulation. "Niveau marin si..." paints the land flooded or the
 // sea floor uncovered by a chosen change of sea level, with the surface, the volume of water and
-// the people at risk, from the sea-level model that it reads from "ModSVfH.fmo" or computes from
-// the grid; the hidden command "CalculetableSurfVol" recomputes and rewrites the model. The ocean
-// volume window goes with it.
+// the people at risk, from the sea-level model of the grid, kept in "ModSVfH.fmo"; the hidden
+// command "CalculetableSurfVol" recomputes and rewrites the model. The ocean volume window goes
+// with it.
 #include "modeleNiveauMarin.h"
 
 #include <QObject>
@@ -35,8 +35,11 @@ public slots:
     void DessinerNiveauMarin();
 
 private:
+    // The model of the grid, from the model file while that file holds it; otherwise computed,
+    // with a warning, and written.
     void LireModeleNiveau();
     void CalculerModeleNiveau();
+    void EcrireModeleNiveau();
 
     ContexteCarte &m_contexte;
     QAction *m_niveaumarin = nullptr;

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +72,18 @@ ModeleNiveauMarin CalculerModeleNiveau(const GrilleAltitudes &grille)
         m.volumeAuDessus[std::size_t(n)] = (profond[std::size_t(limite)] + double(limite) * sous[std::size_t(limite)]) / 1000;
     }
     return m;
+}
+
+bool MemeModele(const ModeleNiveauMarin &a, const ModeleNiveauMarin &b)
+{
+    const auto Memes = [](const auto &x, const auto &y) {
+        for (std::size_t k = 0; k < x.size(); ++k)
+            if (!(std::fabs(x[k] - y[k]) <= 1e-9 * std::max(std::fabs(x[k]), std::fabs(y[k]))))
+                return false;
+        return true;
+    };
+    return Memes(a.surfaceNiveau, b.surfaceNiveau) && Memes(a.volumeNiveau, b.volumeNiveau)
+           && Memes(a.volumeAuDessus, b.volumeAuDessus);
 }
 
 std::optional<ModeleNiveauMarin> LireModeleNiveau(QIODevice &fichier)

@@ -47,6 +47,10 @@ constexpr bool SousLeNiveau(int h, int variation)
 // cells by latitude.
 ModeleNiveauMarin CalculerModeleNiveau(const GrilleAltitudes &grille);
 
+// Whether two models hold the same values, each within a billionth of itself: the model file is
+// kept only while it is the model of the grid read, and made again once the grid has changed.
+bool MemeModele(const ModeleNiveauMarin &a, const ModeleNiveauMarin &b);
+
 // The model from the bytes of a model file: nothing unless there are exactly 8184 bytes of finite
 // values, so that a short or damaged file is never half-used.
 std::optional<ModeleNiveauMarin> LireModeleNiveau(QIODevice &fichier);

@@ -2,7 +2,7 @@
 
 #include "altitudes.h"
 #include "arrondi.h"
-#include "geometrieCarte.h"
+#include "geodesie.h"
 #include "modeleNiveauMarin.h"
 #include "primitives.h"
 #include "reglagesCarte.h"
@@ -363,25 +363,38 @@ double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, cons
     return total;
 }
 
-double PopulationMenacee(const GrillePopulation &grille, const GeometrieCarte &geometrie,
-                         const GrilleAltitudes &altitudes, int variation)
+double PopulationMenacee(const GrillePopulation &grille, const GrilleAltitudes &altitudes, int variation)
 {
-    const int w = geometrie.Largeur();
-    if (variation < 1 || w <= 0)
+    if (variation < 1)
         return 0.0;
-    const double b = Pas(w);
-    const std::vector<int> xs = ColonnesPixels(w);
+    const auto &surfaces = Mailles().surface;
     double menaces = 0.0;
     for (int r = grille.premiereLigne; r <= GrillePopulation::DerniereLigne; ++r) {
-        const int y = YLigne(r, b);
+        // Square a of the cell's row is centred on latitude 85 - r / 4 - (a + 0.5) / 12: its grid row is
+        // round((2039 - 6 r - 2 a) / 4), an odd number of quarters, never a tie.
+        int lignes[3];
+        double aires[3];
+        for (int a = 0; a < 3; ++a) {
+            lignes[a] = int(std::lround((2039 - 6 * r - 2 * a) / 4.0));
+            aires[a] = std::abs(lignes[a]) <= GrilleAltitudes::DemiLignes ? surfaces[std::size_t(std::abs(lignes[a]))] : 0.0;
+        }
         for (int c = 0; c < GrillePopulation::Colonnes; ++c) {
             const std::uint32_t n = grille.Compte(r, c);
             if (n < 1)
                 continue;
-            const Maille m = geometrie.PixelVersMaille(xs[std::size_t(c)], y);
-            const auto h = altitudes.Altitude(m.ligne, m.colonne);
-            if (h && SousLeNiveau(*h, variation))
-                menaces += n;
+            double terre = 0.0, inondee = 0.0;
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    // Longitude -180 + c / 4 + (b + 0.5) / 12: grid column round((6 c + 2 b - 4319) / 4).
+                    const auto h = altitudes.Altitude(lignes[a], int(std::lround((6 * c + 2 * b - 4319) / 4.0)));
+                    if (!h || *h < 1)
+                        continue;
+                    terre += aires[a];
+                    if (SousLeNiveau(*h, variation))
+                        inondee += aires[a];
+                }
+            if (inondee > 0)
+                menaces += n * (inondee / terre);
         }
     }
     return menaces;

@@ -17,7 +17,6 @@ class QIODevice;
 
 namespace plako {
 
-class GeometrieCarte;
 class GrilleAltitudes;
 struct ReglagesCarte;
 
@@ -68,10 +67,12 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
 double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages,
                           int fils = 0);
 
-// People living on cells under water after a rise of `variation` metres (0 for no rise): each
-// populated cell is placed on the picture of `geometrie` as the layer places it, and counted when
-// the grid cell under that pixel is under water.
-double PopulationMenacee(const GrillePopulation &grille, const GeometrieCarte &geometrie,
-                         const GrilleAltitudes &altitudes, int variation);
+// People living on the land that a rise of `variation` metres floods (0 for no rise). A population
+// cell counts for the part of its land that the rise floods: it is cut into 3 x 3 squares of 5',
+// each inside one cell of the elevation grid; its land is the squares whose grid cell is 1 m high
+// or more, weighed by the area of that cell, and the flooded part the land squares at or below the
+// new level. The grid's cells at or below sea level are sea: over them nobody is counted, and the
+// people of a population cell where the grid has no land at all are not counted either.
+double PopulationMenacee(const GrillePopulation &grille, const GrilleAltitudes &altitudes, int variation);
 
 } // namespace plako

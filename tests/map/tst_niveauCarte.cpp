@@ -26,8 +26,9 @@ namespace {
 
 const QString AvisAbsent = QStringLiteral("Fichier ModSVfH.fmo non trouvé,|patientez pendant les calculs...");
 
-// A population grid in the default layout: 2 million people on the cell over (0, 0), whose height
-// is 7 m in the fixture's grid, and 6 million on a cell of height 0.
+// A population grid in the default layout: 2 million people on the cell (339, 720), whose land in
+// the fixture's grid is the cell (0, 0), 7 m high (one 5' square of the nine), and 6 million on a
+// cell over the sea (heights 0).
 QByteArray GrillePopulation(quint32 auCentre, quint32 ailleurs)
 {
     QByteArray octets(559 * 1440 * 4, '\0');
@@ -104,7 +105,8 @@ private slots:
         QTest::addColumn<QString>("avis");
         QTest::newRow("court") << QByteArray(100, '\1')
                                << "Fichier ModSVfH.fmo incomplet ou endommagé,|patientez pendant les calculs...";
-        QTest::newRow("complet") << QByteArray(8184, '\0') << QString();
+        QTest::newRow("d'une autre grille") << QByteArray(8184, '\0')
+                                            << "Fichier ModSVfH.fmo calculé pour une autre grille d'altitudes,|patientez pendant les calculs...";
     }
     void fichierDuModele()
     {
@@ -116,9 +118,38 @@ private slots:
         f.close();
         QCOMPARE(Demarrer(), avis);
         QCOMPARE(QFileInfo(f.fileName()).size(), 8184);
-        // A file read as it is keeps its values (all 0 here); a computed one has the grid's.
-        const bool calcule = m_carte->Fonction<ModuleNiveauMarin>()->Modele()->VolumeNiveau(1) > 0;
-        QCOMPARE(calcule, !avis.isEmpty());
+        QVERIFY(m_carte->Fonction<ModuleNiveauMarin>()->Modele()->VolumeNiveau(1) > 0);
+    }
+
+    // The model file follows the grid: kept by the next run on the same grid, made again by the
+    // first run on another one (a data set built again).
+    void modeleSuitLaGrille()
+    {
+        const QString fichier = m_dossier->Chemin(QStringLiteral("ModSVfH.fmo"));
+        QCOMPARE(Demarrer(), AvisAbsent);
+        const double avant = m_carte->Fonction<ModuleNiveauMarin>()->Modele()->VolumeNiveau(-1);
+        const auto Relancer = [this] {
+            m_carte.reset();
+            m_carte = m_dossier->Demarrer();
+            return m_carte != nullptr;
+        };
+        QVERIFY(Relancer());
+        QCOMPARE(Demarrer(), QString());
+
+        // Another grid: every cell at -2 m.
+        QByteArray octets(2161 * 1081 * 2, '\0');
+        for (qsizetype i = 0; i < octets.size(); i += 2)
+            qToLittleEndian<qint16>(-2, octets.data() + i);
+        QFile grille(m_dossier->Chemin(QStringLiteral("etopo10.bil")));
+        QVERIFY(grille.open(QIODevice::WriteOnly) && grille.write(octets) == octets.size());
+        grille.close();
+        QVERIFY(Relancer());
+        QCOMPARE(Demarrer(), QStringLiteral("Fichier ModSVfH.fmo calculé pour une autre grille d'altitudes,|patientez pendant les calculs..."));
+        const ModeleNiveauMarin &apres = *m_carte->Fonction<ModuleNiveauMarin>()->Modele();
+        QVERIFY(apres.VolumeNiveau(-1) != avant);
+        QFile relu(fichier);
+        QVERIFY(relu.open(QIODevice::ReadOnly));
+        QCOMPARE(relu.readAll(), OctetsModeleNiveau(apres));
     }
 
     void calculetableSurfVol()
@@ -153,21 +184,26 @@ private slots:
     void populationMenacee()
     {
         EcrirePopulation(GrillePopulation(2000000, 6000000));
+        // Four more squares of the first cell's land, at 3 m: (1, 1) lies under four of them.
+        m_carte->Contexte().altitudes.Definir(1, 1, 3);
         Objet<QAction>(*m_carte, "Population1")->trigger();
         QVERIFY(Objet<QAction>(*m_carte, "Population1")->isChecked());
         QVERIFY(m_carte->Contexte().vue->Layer(CouchePopulation).visible);
         QCOMPARE(m_carte->Contexte().modele.populationTotale, 8e6);
         Demarrer();
+        // Four of the five land squares flooded (cells of about the same area): 1.6 million of 8.
         Simuler(6);
-        QCOMPARE(Texte("Popmenac"), QStringLiteral("Population menacée : 6 000 000 personnes (75 %)"));
+        QCOMPARE(Texte("Popmenac"), QStringLiteral("Population menacée : 1 600 000 personnes (20 %)"));
         QVERIFY(!Objet<QLabel>(*m_carte, "Popmenac")->isHidden());
         QCOMPARE(Texte("PopMenace"), Texte("Popmenac"));
-        // Shifted by 90°, each cell is still compared with the grid at its own longitude.
+        // The shift of the map changes nothing; the people over the sea never count.
         m_carte->Contexte().decalage->setValue(90);
         Simuler(7);
-        QCOMPARE(Texte("Popmenac"), QStringLiteral("Population menacée : 8 000 000 personnes (100 %)"));
+        QCOMPARE(Texte("Popmenac"), QStringLiteral("Population menacée : 2 000 000 personnes (25 %)"));
+        Simuler(250);
+        QCOMPARE(Texte("Popmenac"), QStringLiteral("Population menacée : 2 000 000 personnes (25 %)"));
         Simuler(6);
-        QCOMPARE(Texte("PopMenace"), QStringLiteral("Population menacée : 6 000 000 personnes (75 %)"));
+        QCOMPARE(Texte("PopMenace"), QStringLiteral("Population menacée : 1 600 000 personnes (20 %)"));
         // No rise, no count.
         Simuler(0);
         QCOMPARE(Texte("PopMenace"), QStringLiteral("Population menacée : non calculée"));

@@ -1,6 +1,5 @@
 // The population grid file, its density layer and the people on flooded land.
 #include "altitudes.h"
-#include "geometrieCarte.h"
 #include "population.h"
 #include "primitives.h"
 #include "reglagesCarte.h"
@@ -307,27 +306,42 @@ private slots:
         }
     }
 
+    // A population cell is cut into 3 x 3 squares of 5', each in one cell of the grid. The cell
+    // (r 100, c 1000), 84.875 - 25 = 59.875° N, 70° E, has one square over the grid cell (360, 420),
+    // two over (360, 421), two over (359, 420) and four over (359, 421); (r 200, c 10) lies over the
+    // sea; (r 300, c 1439), at the east edge, over four cells of 2 m, (60 or 59, 1079 or 1080).
+    void populationMenacee_data()
+    {
+        QTest::addColumn<int>("variation");
+        QTest::addColumn<double>("attendu");
+        // Grid cell areas are in proportion to the cosine of their latitude; the land of the first
+        // cell is one square at 5 m (row 360), two at 3 m and four at 100 m (row 359); the square
+        // of row 360 at 0 m is sea.
+        const auto a = [](int j) { return std::cos(j * std::numbers::pi / 1080); };
+        const double terre = a(360) + 6 * a(359);
+        QTest::newRow("pas de montée") << 0 << 0.0;
+        QTest::newRow("1 m : rien") << 1 << 0.0;
+        QTest::newRow("2 m : la cellule du bord") << 2 << 999.0;
+        QTest::newRow("3 m : deux carrés sur sept") << 3 << 9000 * 2 * a(359) / terre + 999;
+        QTest::newRow("5 m : trois carrés sur sept") << 5 << 9000 * (a(360) + 2 * a(359)) / terre + 999;
+        QTest::newRow("100 m : toute la terre") << 100 << 9999.0;
+    }
     void populationMenacee()
     {
-        // On a 1440 x 720 picture, the cell (r 100, c 1000) is drawn at (1000, 120), over the grid
-        // cell (360, 420); the cell (r 200, c 10) over (210, -1065).
+        QFETCH(int, variation);
+        QFETCH(double, attendu);
         GrilleAltitudes altitudes;
-        for (int j = -540; j <= 540; ++j)
-            for (int k = -1080; k <= 1080; ++k)
-                altitudes.Definir(j, k, 100);
         altitudes.Definir(360, 420, 5);
-        altitudes.Definir(210, -1065, 0);
-        GeometrieCarte geometrie;
-        geometrie.DefinirTaille(1440, 720);
-        const GrillePopulation g = Grille({{100, 1000, 30000}, {200, 10, 4000}, {300, 300, 999}});
-        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 5), 34000.0);
-        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 4), 4000.0);
-        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 0), 0.0);
-        QCOMPARE(PopulationMenacee(g, geometrie, altitudes, 100), 34999.0);
-        // The layers' pixels do not move with the map's shift: the same cells are found.
-        GeometrieCarte decalee = geometrie;
-        decalee.DefinirDecalage(90);
-        QCOMPARE(PopulationMenacee(g, decalee.SansDecalage(), altitudes, 5), 34000.0);
+        altitudes.Definir(359, 420, 3);
+        altitudes.Definir(359, 421, 100);
+        altitudes.Definir(210, -1065, -20);
+        for (int j : {59, 60})
+            for (int k : {1079, 1080})
+                altitudes.Definir(j, k, 2);
+        // The 4000 people over the sea never count, whatever the rise.
+        const GrillePopulation g = Grille({{100, 1000, 9000}, {200, 10, 4000}, {300, 1439, 999}});
+        const double menaces = PopulationMenacee(g, altitudes, variation);
+        QVERIFY2(std::abs(menaces - attendu) < 0.01, qPrintable(QStringLiteral("%1 instead of %2").arg(menaces).arg(attendu)));
     }
 };
 

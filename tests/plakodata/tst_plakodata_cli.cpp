@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace plakodata;
 
 namespace {
@@ -105,7 +107,8 @@ void TestPlakodataCli::errors()
     QTemporaryDir fake, out;
     for (const char *name : {"etopo5.cdf", "land-10m.json", "countries-10m.json", "usgs_comcat_M5plus_2013-2023.csv.gz",
                              "GVP_Volcano_List_Holocene_VOTW4.9.0.csv.gz", "midas.IGS08.txt.gz",
-                             "ngl_DataHoldings.txt.gz", "gpw_v4_population_count_rev11_2020_1_deg.asc.gz", "age.3.20.nc",
+                             "ngl_DataHoldings.txt.gz", "gpw_v4_population_count_rev11_2020_30_min.asc.gz", "age.3.20.nc",
+                             "earth-topography-10arcmin.nc",
                              "PB2002_steps.dat.txt.gz", "PB2002_poles.dat.txt.gz",
                              "HUSB.tenv3.gz", "LHAS.series.gz", "P156.pbo.final_igs08.pos.gz", "UTUR.tenv3.gz",
                              "snx", "poles"}) {
@@ -285,16 +288,29 @@ void TestPlakodataCli::wholeBuild()
     QVERIFY(near(-34, -58));   // Buenos Aires
     QVERIFY(near(35, 139));    // Tokyo
 
-    // Population: every inhabitant of the GPWv4 1° grid (its counts rounded), none outside the
-    // file's rows; the sum of the rounded counts was taken from the source grid independently.
+    // Population: every inhabitant of the GPWv4 half-degree grid (its counts rounded), none outside
+    // the file's rows; the sum of the rounded counts was taken from the source grid independently.
     QFile population(out + QStringLiteral("/Pop9515.tdp"));
     QVERIFY(population.open(QIODevice::ReadOnly));
     const QByteArray counts = population.readAll();
     QCOMPARE(counts.size(), 559 * 1440 * 4);
+    const auto count = [&counts](qsizetype i) {
+        return quint32(quint8(counts[i]) | quint8(counts[i + 1]) << 8 | quint8(counts[i + 2]) << 16 | quint32(quint8(counts[i + 3])) << 24);
+    };
     quint64 people = 0;
     for (qsizetype i = 0; i < counts.size(); i += 4)
-        people += quint32(quint8(counts[i]) | quint8(counts[i + 1]) << 8 | quint8(counts[i + 2]) << 16 | quint32(quint8(counts[i + 3])) << 24);
-    QCOMPARE(people, Q_UINT64_C(7969444588));
+        people += count(i);
+    QCOMPARE(people, Q_UINT64_C(7969444303));
+    // Only on land: nobody on quarter cells of open sea beside crowded coasts, where a count shared
+    // over a whole cell put hundreds of thousands; millions on the cells of Cairo and Tokyo.
+    const auto quarterCell = [&count](double lat, double lon) {
+        return count((qsizetype(std::floor((85 - lat) * 4) - 5) * 1440 + qsizetype(std::floor((lon + 180) * 4))) * 4);
+    };
+    QCOMPARE(quarterCell(31.8, 30.1), 0u);     // off Alexandria
+    QCOMPARE(quarterCell(33.6, 139.1), 0u);    // south of the Izu peninsula
+    QCOMPARE(quarterCell(-5.1, 107.1), 0u);    // Java Sea
+    QVERIFY(quarterCell(30.1, 31.3) > 2000000);
+    QVERIFY(quarterCell(35.6, 139.7) > 2000000);
 
     // Ocean-floor age: white on land, young (red) floor on the Mid-Atlantic Ridge, the oldest
     // (purple) in the western Pacific; the scale picture beside it.

@@ -1,8 +1,12 @@
 // Drawing longitude-latitude geometry on plate carree pictures, across the 180th meridian and
 // round the poles.
 #include "platecarree.h"
+#include "resample.h"
 
 #include <QTest>
+
+#include <cmath>
+#include <numbers>
 
 using namespace plakodata;
 
@@ -32,6 +36,7 @@ private slots:
     void polygonAcrossTheDateLine();
     void ringRoundTheSouthPole();
     void edgePixelsArePartlyCovered();
+    void coveredFractionOfCells();
     void cutAlongTheDateLine();
     void linesAcrossTheDateLine();
 };
@@ -117,6 +122,25 @@ void TestPlateCarree::edgePixelsArePartlyCovered()
     const LonLatLine square = {{0, 20}, {15, 20}, {15, 0}, {0, 0}, {0, 20}};
     const int half = coverAt(rasterise({square}), 15, 5);
     QVERIFY2(half > 110 && half < 145, qPrintable(QString::number(half)));
+}
+
+// The coverage as nodes, averaged over 20-degree cells centred on 180 W, 160 W... and 80 N, 60 N...:
+// the covered share of each cell's area on the sphere, north up, wrapping at the date line.
+void TestPlateCarree::coveredFractionOfCells()
+{
+    const LonLatLine island = {{0, 20}, {20, 20}, {20, 0}, {0, 0}, {0, 20}};
+    const LonLatLine acrossDateLine = {{170, 10}, {-170, 10}, {-170, -10}, {170, -10}, {170, 10}};
+    const std::vector<float> cells = areaMean(coverageNodes(rasterise({island, acrossDateLine})), CellGrid{9, 18, 80, -180, 20});
+    const auto at = [&](double lat, double lon) { return cells[std::size_t((80 - lat) / 20) * 18 + std::size_t((lon + 180) / 20)]; };
+    const auto sinDeg = [](double d) { return std::sin(d * std::numbers::pi / 180); };
+    // 10-20 N of the band 10-30 N, by area.
+    const double band = (sinDeg(20) - sinDeg(10)) / (sinDeg(30) - sinDeg(10));
+    QCOMPARE_LT(std::abs(at(0, 0) - 0.25), 1e-5);        // 0-10 E, 0-10 N of its cell
+    QCOMPARE_LT(std::abs(at(20, 0) - 0.5 * band), 1e-5);
+    QCOMPARE_LT(std::abs(at(20, 20) - 0.5 * band), 1e-5);
+    QCOMPARE_LT(std::abs(at(0, -180) - 1), 1e-5);        // 170 E - 170 W, both edges of the picture
+    QCOMPARE(at(-20, 0), 0.0f);
+    QCOMPARE(at(0, 160), 0.0f);
 }
 
 void TestPlateCarree::cutAlongTheDateLine()

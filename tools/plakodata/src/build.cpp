@@ -1,12 +1,14 @@
 #include "build.h"
 
 #include "defaultcatalogues.h"
+#include "elevationgrid.h"
 #include "netcdfgrid.h"
 #include "outputs.h"
 #include "overlays.h"
 #include "platecarree.h"
 #include "plateboundaries.h"
 #include "pn2.h"
+#include "population.h"
 #include "relief.h"
 #include "resample.h"
 #include "srtmtiles.h"
@@ -26,6 +28,8 @@ namespace plakodata {
 namespace {
 
 const QString kGridFile = QStringLiteral("etopo10.bil");
+// ETOPO1 at 10', carried in the lists: the heights of the low land of the grid.
+const QString kSmoothRelief = QStringLiteral("earth-topography-10arcmin.nc");
 
 // Beyond this median misfit on land the tiles' grey levels are not read as heights.
 constexpr double kMaxTileMisfitMetres = 200;
@@ -122,8 +126,9 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
     }
     const CatalogueSources catalogues =
         catalogueSources(options.listsDir, options.modelledGps, options.sinex, options.platePoles);
-    const QStringList carriedFiles =
-        overlaySources(options.listsDir) + plateSources(options.listsDir) + seriesSources(options.listsDir);
+    const QString smoothRelief = QDir(options.listsDir).filePath(kSmoothRelief);
+    const QStringList carriedFiles = QStringList{smoothRelief} + overlaySources(options.listsDir)
+                                     + plateSources(options.listsDir) + seriesSources(options.listsDir);
     for (const QString &path : QStringList{options.etopo5, land10m, countries10m} + sourceFiles(catalogues) + carriedFiles)
         if (!QFileInfo(path).isFile()) {
             error = QStringLiteral("input not found: %1").arg(path);
@@ -167,16 +172,35 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         }
     steps.done(QStringLiteral("read %1 (%2 x %3 nodes)").arg(options.etopo5).arg(etopo.cols).arg(etopo.rows));
 
-    const CellGrid tenMinutes{1081, 2161, 90.0, -180.0, 1.0 / 6.0};
-    if (!writeInt16File(out.filePath(kGridFile), roundToInt16(areaMean(etopo, tenMinutes)), error))
-        return false;
-    steps.done(kGridFile);
-
     Topology landTopology;
     if (!loadTopology(land10m, landTopology, error))
         return false;
     const QImage land = coverage({polygonsPath(objectRings(landTopology, QStringLiteral("land")), {7200, 3600})}, 7200, 3600);
+    const CellGrid tenMinutes{1081, 2161, 90.0, -180.0, 1.0 / 6.0};
+    const CellGrid quarterDegrees{kQuarterRows, kQuarterColumns, 89.875, -179.875, 0.25};
+    std::vector<float> landOfCells, landOfQuarters;
+    {
+        const LatLonGrid landNodes = coverageNodes(land);
+        landOfCells = areaMean(landNodes, tenMinutes);
+        landOfQuarters = areaMean(landNodes, quarterDegrees);
+    }
     steps.done(QStringLiteral("land mask"));
+
+    LatLonGrid smooth;
+    if (!readNetcdfGrid(smoothRelief, "topography", smooth, error))
+        return false;
+    const std::vector<float> smoothCells = areaMean(smooth, tenMinutes);
+    for (float v : smoothCells)
+        if (std::isnan(v)) {
+            error = QStringLiteral("%1 has missing values; the builder needs a complete grid").arg(smoothRelief);
+            return false;
+        }
+    const std::vector<std::int16_t> heights =
+        roundToInt16(elevationCells(areaMean(etopo, tenMinutes), smoothCells, landOfCells));
+    if (!writeInt16File(out.filePath(kGridFile), heights, error))
+        return false;
+    steps.done(QStringLiteral("%1: ETOPO5 area means, ETOPO1 (%2) on land up to %3 m, mixed up to %4 m")
+                   .arg(kGridFile, kSmoothRelief).arg(kLowlandTop).arg(kHighlandBase));
 
     Surfaces surfaces;
     QStringList missingLayers;
@@ -238,7 +262,7 @@ bool buildDataSet(const BuildOptions &options, QTextStream &log, QString &error)
         return false;
     steps.done(catalogueOutputs().join(QStringLiteral(", ")));
 
-    if (!writeOverlays(options.listsDir, options.outDir, log, error))
+    if (!writeOverlays(options.listsDir, options.outDir, landOfQuarters, log, error))
         return false;
     steps.done(overlayOutputs().join(QStringLiteral(", ")));
 

@@ -1,5 +1,5 @@
-// The `build` command: the default data set from ETOPO5, Natural Earth and (optionally) the
-// 2-minute relief tiles of Marble; the default catalogues from the published lists carried in
+// The `build` command: the default data set from ETOPO5, ETOPO1 at 10' (carried), Natural Earth
+// and (optionally) the 2-minute relief tiles of Marble; the default catalogues from the published lists carried in
 // tools/plakodata/data (USGS ComCat, the GVP volcano list, NGL MIDAS velocities), or on request a
 // station table modelled by a plate motion model at IGS station positions; the overlays and the
 // plate boundaries from the other carried files.
@@ -28,7 +28,7 @@ struct BuildOptions {
 };
 
 // Version of what the builder writes; bump it when any output changes for the same inputs.
-constexpr int kBuildFormatVersion = 5;
+constexpr int kBuildFormatVersion = 6;
 inline const QString kStampName = QStringLiteral(".plakodata-stamp");
 
 // The Natural Earth layers (Marble's .pn2 files) laid over the colour planispheres: glaciated

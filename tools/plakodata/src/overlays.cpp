@@ -13,7 +13,7 @@
 namespace plakodata {
 namespace {
 
-const QString kPopulationSource = QStringLiteral("gpw_v4_population_count_rev11_2020_1_deg.asc.gz");
+const QString kPopulationSource = QStringLiteral("gpw_v4_population_count_rev11_2020_30_min.asc.gz");
 const QString kAgeSource = QStringLiteral("age.3.20.nc");
 const QString kPopulation = QStringLiteral("Pop9515.tdp");
 const QString kAgePicture = QStringLiteral("age_unavcob.png");
@@ -35,7 +35,8 @@ QStringList overlayOutputs()
     return {kPopulation, kAgePicture, kAgeScale};
 }
 
-bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log, QString &error)
+bool writeOverlays(const QString &listsDir, const QString &dir, const std::vector<float> &landOfQuarters,
+                   QTextStream &log, QString &error)
 {
     const QDir out(dir);
     const QStringList sources = overlaySources(listsDir);
@@ -45,16 +46,18 @@ bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log
     QuarterDegreeCounts counts;
     if (!readGzip(sources[0], text, error))
         return false;
-    if (!parseAsciiGrid(text, grid, error) || !quarterDegreeCounts(grid, counts, error)) {
+    if (!parseAsciiGrid(text, grid, error) || !quarterDegreeCounts(grid, landOfQuarters, counts, error)) {
         error = sources[0] + QStringLiteral(": ") + error;
         return false;
     }
     const QByteArray population = populationFile(counts);
     if (!writeText(out.filePath(kPopulation), population, error))
         return false;
-    log << QStringLiteral("  %1: %2 inhabitants in quarter-degree cells shared out from the 1° counts (%3 outside "
-                          "83.75° N - 56° S left out)")
-               .arg(kPopulation).arg(counts.total).arg(counts.outside)
+    log << QStringLiteral("  %1: %2 inhabitants in quarter-degree cells, each count of the source shared out by land "
+                          "area (%3 outside 83.75° N - 56° S left out; %4 of %5 cells with no land put on the "
+                          "nearest land, %6 km at most)")
+               .arg(kPopulation).arg(counts.total).arg(counts.outside).arg(counts.moved).arg(counts.movedCells)
+               .arg(counts.movedKm, 0, 'f', 0)
         << Qt::endl;
 
     LatLonGrid ages;

@@ -6,13 +6,18 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <vector>
+
 namespace plakodata {
 
 // The carried files they are made from, in `listsDir`.
 QStringList overlaySources(const QString &listsDir);
 QStringList overlayOutputs();
 
-// Writes them into `dir`; a summary line of each goes to `log`.
-bool writeOverlays(const QString &listsDir, const QString &dir, QTextStream &log, QString &error);
+// Writes them into `dir`, the population on the land of each quarter-degree cell of the sphere
+// (`landOfQuarters`, the covered fraction of each, see quarterDegreeCounts); a summary line of
+// each goes to `log`.
+bool writeOverlays(const QString &listsDir, const QString &dir, const std::vector<float> &landOfQuarters,
+                   QTextStream &log, QString &error);
 
 } // namespace plakodata

@@ -137,6 +137,25 @@ QImage coverage(const std::vector<QPainterPath> &paths, int width, int height)
     return image;
 }
 
+LatLonGrid coverageNodes(const QImage &coverage)
+{
+    LatLonGrid grid;
+    grid.rows = coverage.height();
+    grid.cols = coverage.width();
+    grid.latStep = 180.0 / grid.rows;
+    grid.lonStep = 360.0 / grid.cols;
+    grid.northLat = 90.0 - grid.latStep / 2;
+    grid.westLon = -180.0 + grid.lonStep / 2;
+    grid.wraps = true;
+    grid.values.resize(std::size_t(grid.rows) * std::size_t(grid.cols));
+    for (int j = 0; j < grid.rows; ++j) {
+        const uchar *line = coverage.constScanLine(j);
+        for (int i = 0; i < grid.cols; ++i)
+            grid.at(j, i) = float(line[i]) / 255.0f;
+    }
+    return grid;
+}
+
 std::vector<LonLatLine> objectRings(const Topology &topology, const QString &object)
 {
     std::vector<LonLatLine> rings;

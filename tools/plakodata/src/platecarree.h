@@ -1,6 +1,7 @@
 // Drawing longitude-latitude geometry on plate carree pictures (180 W at x = 0, north up).
 #pragma once
 
+#include "latlongrid.h"
 #include "topojson.h"
 
 #include <QColor>
@@ -43,6 +44,10 @@ void strokeLines(QImage &image, const std::vector<LonLatLine> &lines, const QCol
 // Antialiased coverage of the union of filled paths, each filled by its own rule (the holes of one
 // path are not holes in another): 0 outside, 255 inside, partial on the edge.
 QImage coverage(const std::vector<QPainterPath> &paths, int width, int height);
+
+// A coverage picture as a wrapping grid of nodes at its pixel centres, 0 (outside) to 1 (inside),
+// so that areaMean gives the covered fraction of any cell.
+LatLonGrid coverageNodes(const QImage &coverage);
 
 // The outlines of an object's polygons, arcs used by a single polygon ring (coasts) and arcs
 // shared by two or more (borders between neighbours), each arc once.

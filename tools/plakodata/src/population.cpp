@@ -2,7 +2,9 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace plakodata {
 namespace {
@@ -51,44 +53,141 @@ bool parseAsciiGrid(const QByteArray &text, AsciiGrid &grid, QString &error)
     return true;
 }
 
-bool quarterDegreeCounts(const AsciiGrid &grid, QuarterDegreeCounts &counts, QString &error)
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180.0;
+
+// Latitude of the centre of quarter row q of the sphere, and its area in steradians per radian of
+// longitude (the difference of the sines of its edges).
+double quarterLatitude(int q) { return 90.0 - 0.25 * (q + 0.5); }
+double quarterRowArea(int q) { return std::sin((90.0 - 0.25 * q) * kRad) - std::sin((90.0 - 0.25 * (q + 1)) * kRad); }
+
+// The nearest quarter cell with land of the file's rows to the point (lat, lon): rows taken in
+// order of their distance in latitude, until that alone is farther than the best cell found.
+// False when no cell of the rows has land.
+bool nearestLand(const std::vector<float> &landFraction, double lat, double lon, int &row, int &col, double &km)
+{
+    const auto haversine = [](double dLat, double dLon, double lat1, double lat2) {
+        const double a = std::sin(dLat * kRad / 2), b = std::sin(dLon * kRad / 2);
+        return a * a + std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * b * b;
+    };
+    const int first = kFirstRow + 20, last = kLastRow + 20;   // quarter rows of the sphere
+    const int centre = std::clamp(int(std::floor((90.0 - lat) * 4)), first, last);
+    double best = 2;   // above any haversine
+    for (int step = 0; centre - step >= first || centre + step <= last; ++step) {
+        bool nearer = false;
+        const int rows[2] = {centre - step, centre + step};
+        for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
+            const int q = rows[side];
+            if (q < first || q > last)
+                continue;
+            const double rowLat = quarterLatitude(q);
+            const double latOnly = haversine(rowLat - lat, 0, lat, rowLat);
+            if (latOnly >= best)
+                continue;
+            nearer = true;
+            for (int c = 0; c < kQuarterColumns; ++c) {
+                if (!(landFraction[std::size_t(q) * kQuarterColumns + std::size_t(c)] > 0))
+                    continue;
+                const double h = haversine(rowLat - lat, -180.0 + 0.25 * (c + 0.5) - lon, lat, rowLat);
+                if (h < best || (h == best && (q < row || (q == row && c < col)))) {
+                    best = h;
+                    row = q;
+                    col = c;
+                }
+            }
+        }
+        if (!nearer)
+            break;
+    }
+    if (best > 1)
+        return false;
+    km = 2 * 6371.0 * std::asin(std::sqrt(best));
+    return true;
+}
+
+} // namespace
+
+bool quarterDegreeCounts(const AsciiGrid &grid, const std::vector<float> &landFraction, QuarterDegreeCounts &counts,
+                         QString &error)
 {
     const double northLat = grid.southLat + grid.rows * grid.cellSize;
     const int split = int(std::lround(grid.cellSize * 4));
     if (split < 1 || split > 64 || std::abs(split - grid.cellSize * 4) > 1e-9 || grid.cols * split != kColumns
-        || grid.westLon != -180.0 || northLat != std::round(northLat)) {
-        error = QStringLiteral("the grid is not of whole-degree cells over 360° of longitude");
+        || grid.westLon != -180.0 || northLat * 4 != std::round(northLat * 4)) {
+        error = QStringLiteral("the grid is not of cells of whole quarter degrees over 360° of longitude");
+        return false;
+    }
+    if (landFraction.size() != std::size_t(kQuarterRows) * kQuarterColumns) {
+        error = QStringLiteral("the land cover has %1 cells, not 720 x 1440").arg(landFraction.size());
         return false;
     }
     counts = {};
     counts.cells.assign(std::size_t(kRows) * kColumns, 0);
-    // Quarter row q of the ".tdp" layout spans 85 - q/4 to 85 - (q + 1)/4 degrees; the first quarter
-    // row of the grid's north edge, negative north of 85° N.
-    const int firstQuarterRow = int(std::lround((85.0 - northLat) * 4));
+    // The quarter row of the sphere of the grid's north edge; the file's row r is row r + 20.
+    const int firstQuarterRow = int(std::lround((90.0 - northLat) * 4));
+    struct Share {
+        std::size_t cell;   // in counts.cells
+        double quota;       // inhabitants, with their fraction
+    };
+    std::vector<Share> shares;
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
             const auto people = std::uint64_t(std::nearbyint(grid.values[std::size_t(r) * grid.cols + c]));
-            // The quarter rows of this cell that the file holds.
-            int rows[64];
-            int inside = 0;
+            if (people == 0)
+                continue;
+            // The quarter cells of this cell that the file holds, with their land areas.
+            shares.clear();
+            bool inside = false;
+            double land = 0;
             for (int k = 0; k < split; ++k) {
                 const int q = firstQuarterRow + r * split + k;
-                if (q >= kFirstRow && q <= kLastRow)
-                    rows[inside++] = q - kFirstRow;
+                if (q - 20 < kFirstRow || q - 20 > kLastRow)
+                    continue;
+                inside = true;
+                for (int j = 0; j < split; ++j) {
+                    const int col = c * split + j;
+                    const double area = double(landFraction[std::size_t(q) * kQuarterColumns + std::size_t(col)]) * quarterRowArea(q);
+                    if (area > 0) {
+                        shares.push_back({std::size_t(q - 20 - kFirstRow) * kColumns + std::size_t(col), area});
+                        land += area;
+                    }
+                }
             }
-            if (inside == 0) {
+            if (!inside) {
                 counts.outside += people;
                 continue;
             }
-            const std::uint64_t parts = std::uint64_t(inside) * split;
-            std::uint64_t remainder = people % parts;
-            for (int k = 0; k < inside; ++k)
-                for (int j = 0; j < split; ++j) {
-                    const std::uint64_t n = people / parts + (remainder > 0 ? 1 : 0);
-                    remainder -= remainder > 0 ? 1 : 0;
-                    counts.cells[std::size_t(rows[k]) * kColumns + std::size_t(c * split + j)] = std::uint32_t(n);
-                    counts.total += n;
+            if (shares.empty()) {
+                const double lat = northLat - (r + 0.5) * grid.cellSize, lon = -180.0 + (c + 0.5) * grid.cellSize;
+                int row = 0, col = 0;
+                double km = 0;
+                if (!nearestLand(landFraction, lat, lon, row, col, km)) {
+                    error = QStringLiteral("no land in the rows of the file for the inhabitants of the cell at %1, %2")
+                                .arg(lat).arg(lon);
+                    return false;
                 }
+                counts.cells[std::size_t(row - 20 - kFirstRow) * kColumns + std::size_t(col)] += std::uint32_t(people);
+                counts.total += people;
+                counts.moved += people;
+                ++counts.movedCells;
+                counts.movedKm = std::max(counts.movedKm, km);
+                continue;
+            }
+            // Largest remainder: the whole part of each quota first, then one inhabitant each to the
+            // largest fractions.
+            std::uint64_t given = 0;
+            for (Share &s : shares) {
+                s.quota = double(people) * s.quota / land;
+                const auto whole = std::min(std::uint64_t(s.quota), people - given);
+                counts.cells[s.cell] += std::uint32_t(whole);
+                given += whole;
+                s.quota -= double(whole);
+            }
+            std::stable_sort(shares.begin(), shares.end(), [](const Share &a, const Share &b) { return a.quota > b.quota; });
+            for (std::size_t k = 0; given < people; k = (k + 1) % shares.size(), ++given)
+                ++counts.cells[shares[k].cell];
+            counts.total += people;
         }
     }
     return true;
