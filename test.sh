@@ -20,3 +20,7 @@ plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-
 (cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PLAKO_ROOT/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")
+
+# Fuzzing: every file reader under libFuzzer (clang, ASan, UBSan), about ten seconds each on its
+# seeds and the inputs of the faults found and mended, so that a fixed fault stays fixed.
+"$PLAKO_ROOT/fuzz/run.sh" 10

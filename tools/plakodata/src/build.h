@@ -28,7 +28,7 @@ struct BuildOptions {
 };
 
 // Version of what the builder writes; bump it when any output changes for the same inputs.
-constexpr int kBuildFormatVersion = 5;
+constexpr int kBuildFormatVersion = 6;
 inline const QString kStampName = QStringLiteral(".plakodata-stamp");
 
 // The Natural Earth layers (Marble's .pn2 files) laid over the colour planispheres: glaciated
