@@ -6,9 +6,14 @@
 
 #include <algorithm>
 
+namespace {
+
+plako::GrilleAltitudes grid;   // made once, before the first input
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static plako::GrilleAltitudes grid;
     constexpr qsizetype cells = qsizetype(plako::GrilleAltitudes::Lignes) * plako::GrilleAltitudes::Colonnes;
     if (size < 2)
         return 0;
@@ -18,10 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (data[0] % 2 == 0) {
         bytes = fuzzBytes(data + 1, size - 1);
     } else {
-        bytes.resize(2 * cells + qint8(data[1]), '\0');
-        const QByteArray motif = fuzzBytes(data + 2, size - 2);
-        for (qsizetype i = 0; !motif.isEmpty() && i < bytes.size(); ++i)
-            bytes[i] = motif[i % motif.size()];
+        bytes = fuzzRepeated(fuzzBytes(data + 2, size - 2), 2 * cells + qint8(data[1]));
     }
     FuzzDevice in(bytes);
     const auto before = grid.Altitude(0, 0);

@@ -5,6 +5,7 @@
 
 #include "check.h"
 
+#include "codesVolcans.h"
 #include "dateCatalogue.h"
 #include "enregistrements.h"
 #include "fichiersGPS.h"

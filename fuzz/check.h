@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -32,6 +34,24 @@ inline std::pair<QByteArray, QByteArray> fuzzSplit(const uint8_t *data, size_t s
     if (nul < 0)
         return {all, QByteArray()};
     return {all.first(nul), all.sliced(nul + 1)};
+}
+
+// `size` bytes (none below 0) made of `pattern` repeated, zeros when it is empty: a file of the size
+// a reader expects, or nearly, from a small input.
+inline QByteArray fuzzRepeated(const QByteArray &pattern, qsizetype size)
+{
+    QByteArray bytes(std::max<qsizetype>(size, 0), '\0');
+    if (pattern.isEmpty() || bytes.isEmpty())
+        return bytes;
+    char *p = bytes.data();
+    qsizetype filled = std::min(pattern.size(), bytes.size());
+    std::memcpy(p, pattern.constData(), std::size_t(filled));
+    while (filled < bytes.size()) {
+        const qsizetype n = std::min(filled, bytes.size() - filled);
+        std::memcpy(p + filled, p, std::size_t(n));
+        filled += n;
+    }
+    return bytes;
 }
 
 // A read-only device over bytes that the caller keeps alive.

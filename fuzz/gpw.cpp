@@ -4,8 +4,8 @@
 #include "check.h"
 
 #include "population.h"
-
-#include <QtGlobal>
+// The program's reader of the population file, whose header has the same name as the builder's.
+#include "../src/overlays/population.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -34,9 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;   // a row without a file is not written
         FUZZ_CHECK(k < back.size());
         const plako::EntreeAide &b = back[k++];
+        // Relative names keep "\" between folders; a full name in the set's folder becomes relative.
         QString written = e.fichier;
+        const QString inFolder = folder + QLatin1Char('/');
         if (!plako::NomAbsolu(e.fichier))
             written.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        else if (e.fichier.startsWith(inFolder) && e.fichier.size() > inFolder.size())
+            written = e.fichier.mid(inFolder.size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
         FUZZ_CHECK(b.fichier == written);
         FUZZ_CHECK(b.legende == (e.legende.isEmpty() ? QString::number(i + 1) : e.legende));
         FUZZ_CHECK(b.automatique == e.automatique);

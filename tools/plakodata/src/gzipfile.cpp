@@ -22,12 +22,12 @@ bool readFile(const QString &path, QByteArray &bytes, QString &error, qint64 max
         error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
-    bytes = file.read(maximum + 1);
-    if (bytes.size() > maximum) {
+    if (file.size() > maximum) {
         bytes.clear();
         error = tooLarge(path, maximum);
         return false;
     }
+    bytes = file.readAll();
     return true;
 }
 
