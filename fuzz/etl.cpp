@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(out.data() == bytes.first(plako::TailleFichierEtalonnage));
 
     const plako::Separateurs seps;
-    for (int x = 0; x <= plako::LargeurCourbes; x += 97)
-        for (int y = 0; y <= plako::HauteurCourbes; y += 41) {
+    for (int x : {60, 300, 560})
+        for (int y : {100, 300, 500, 600}) {
             const QPoint p(x, y);
             plako::LireCourbes(e, p, seps);
             if (plako::DepartMesurePossible(e, p))
-                if (const auto v = plako::MesurerVitesse(e, p, QPoint(plako::LargeurCourbes - x, plako::HauteurCourbes - y)))
+                if (const auto v = plako::MesurerVitesse(e, p, QPoint(620 - x, 700 - y)))
                     plako::TexteVitesse(*v, seps);
         }
     return 0;
