@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("no step") << QByteArray("\n") << kPoles << "steps: no boundary step";
         // Values the program would refuse in plaques.txt, or turn into an infinite relative rate.
         const QString badPole = QStringLiteral("poles, line 1: a position beyond the globe or a rate beyond 100 degrees/Ma");
-        for (const auto &[name, value] : {std::pair{"rate 1e308", "1e308"}, {"rate NaN", "nan"}, {"rate inf", "inf"}}) {
+        for (const auto &[name, value] : {std::pair{"rate 1e308", " 1e308"}, {"rate NaN", "   nan"}, {"rate inf", "   inf"}}) {
             QByteArray poles = kPoles;
             poles.replace("0.7486", value);
             QTest::newRow(name) << kSanAndreas << poles << badPole;
