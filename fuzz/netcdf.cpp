@@ -1,7 +1,8 @@
 // Latitude-longitude grids in netCDF classic files (ETOPO5): an accepted grid has evenly spaced
 // axes going south and east, and as many values as nodes. netCDF-4 files (HDF5) are left out: on
-// damaged ones libnetcdf 4.9.0 itself leaks what its failed open allocated, which no caller can
-// free; the builder reads only its carried age grid in that format.
+// damaged ones libnetcdf 4.9.0 itself leaks what its failed open allocated. On a damaged classic
+// header it allocates what the header announces (hundreds of MB): run by name only, not by
+// test.sh. The builder reads only its carried grids in these formats.
 #include "check.h"
 
 #include "netcdfgrid.h"

@@ -205,6 +205,11 @@ void TestExemplesGPS::fichierDuConstructeurRelu()
     QCOMPARE(relus[0].Longitude, s.Longitude);
     QCOMPARE(relus[0].VitLatitude, s.VitLatitude);
     QCOMPARE(relus[0].VitLongitude, s.VitLongitude);
+
+    // A code holding "%1" stays a code, not a place for the latitude.
+    s.Code = QStringLiteral("%1%2");
+    QCOMPARE(plakodata::examplesText({{s, QStringLiteral("SOAM"), 0.8}}),
+             QByteArray("%1%2  -15.9475\t-47.8779\t1106.0\t1.23\t-4.56\tSOAM\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestExemplesGPS)
