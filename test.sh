@@ -20,3 +20,10 @@ plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-
 (cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PLAKO_ROOT/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$(nproc)")
+
+# Fuzzing: every file reader under libFuzzer (clang, ASan, UBSan), about ten seconds each on its
+# seeds and the inputs of the faults found and mended, so that a fixed fault stays fixed. The
+# netCDF target is run by name only (fuzz/run.sh 60 netcdf): on damaged headers libnetcdf 4.9.0
+# itself allocates what they announce, which no caller can prevent, and the builder reads only its
+# carried grids in that format.
+"$PLAKO_ROOT/fuzz/run.sh" 10 $(ls "$PLAKO_ROOT/fuzz/corpus" | grep -vx netcdf)

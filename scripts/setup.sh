@@ -11,6 +11,7 @@ PLAKO_PACKAGES=(
   ferret-datasets marble-qt-data
   nodejs npm
   proj-data rtklib
+  clang libclang-rt-14-dev
 )
 
 plako_install_packages() {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QLocale>
 #include <QtEndian>
 
 #include <algorithm>
@@ -26,8 +27,10 @@ GrilleAltitudes::GrilleAltitudes()
 {
 }
 
-std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::Lire(QIODevice &fichier)
+std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::Lire(QIODevice &fichier, QString *anomalie)
 {
+    if (anomalie)
+        anomalie->clear();
     if (!fichier.isOpen() || !fichier.isReadable())
         return std::nullopt;
 
@@ -37,10 +40,18 @@ std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::Lire(QIODevice &fichie
     QByteArray tampon(octetsGrille, Qt::Uninitialized);
     for (qint64 lus = 0; lus < octetsGrille;) {
         const qint64 n = fichier.read(tampon.data() + lus, octetsGrille - lus);
-        if (n <= 0)
+        if (n <= 0) {
+            if (anomalie)
+                *anomalie = QStringLiteral("grille d'altitudes incomplète, %1 octets lus sur %2")
+                                .arg(QLocale(QLocale::French).toString(lus), QLocale(QLocale::French).toString(octetsGrille));
             return std::nullopt;
+        }
         lus += n;
     }
+    char suivant = 0;
+    if (anomalie && fichier.read(&suivant, 1) == 1)
+        *anomalie = QStringLiteral("la grille d'altitudes de %1 octets est suivie d'autres octets")
+                        .arg(QLocale(QLocale::French).toString(octetsGrille));
 
     Extremes ext;
     const auto *octets = reinterpret_cast<const uchar *>(tampon.constData());
@@ -53,12 +64,21 @@ std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::Lire(QIODevice &fichie
     return ext;
 }
 
-std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::LireFichier(const QString &chemin)
+std::optional<GrilleAltitudes::Extremes> GrilleAltitudes::LireFichier(const QString &chemin, QString *message)
 {
+    if (message)
+        message->clear();
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return Lire(fichier);
+    QString anomalie;
+    const auto extremes = Lire(fichier, &anomalie);
+    if (message && !anomalie.isEmpty())
+        *message = QStringLiteral("Le fichier %1 est endommagé : %2. %3")
+                       .arg(chemin, anomalie,
+                            extremes ? QStringLiteral("Les octets qui suivent la grille sont ignorés.")
+                                     : QStringLiteral("Il n'est pas lu : les altitudes restent à 0 m."));
+    return extremes;
 }
 
 std::optional<int> GrilleAltitudes::Altitude(int ligne, int colonne) const

@@ -26,13 +26,18 @@ public:
         int maxi = 0;
     };
     // Reads the 1081 x 2161 cells in file order (row 540 first, columns -1080..1080, signed 16-bit
-    // little-endian) from the device's position; bytes after them are not read. The extremes of
-    // the cells both start at 0. Returns nothing, and leaves every cell as it was, when the device
-    // is not open for reading, a read fails or the device ends before the last cell: a truncated
-    // grid is not loaded at all.
-    std::optional<Extremes> Lire(QIODevice &fichier);
-    // Opens the file at `chemin` for reading and reads it as above; nothing when it cannot be opened.
-    std::optional<Extremes> LireFichier(const QString &chemin);
+    // little-endian) from the device's position. The extremes of the cells both start at 0.
+    // Returns nothing, and leaves every cell as it was, when the device is not open for reading, a
+    // read fails or the device ends before the last cell: a truncated grid is not loaded at all.
+    // `anomalie` (when given) receives, in French, what is wrong with a grid that was read but is
+    // followed by more bytes, or one that is truncated (how many bytes it held); it is emptied
+    // otherwise.
+    std::optional<Extremes> Lire(QIODevice &fichier, QString *anomalie = nullptr);
+    // Opens the file at `chemin` for reading and reads it as above; nothing when it cannot be
+    // opened. `message` (when given) receives the French text that names a damaged file and says
+    // what was read, and whether the grid was loaded; it is emptied otherwise (a missing file
+    // included: the grid is optional).
+    std::optional<Extremes> LireFichier(const QString &chemin, QString *message = nullptr);
 
     // Altitude of cell (row, column); nothing outside -540..540 x -1080..1080.
     std::optional<int> Altitude(int ligne, int colonne) const;

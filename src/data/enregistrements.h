@@ -75,7 +75,14 @@ inline constexpr BornesValeur BornesLongitude{-180.0, 360.0};
 inline constexpr BornesValeur BornesProfondeur{-10.0, 1000.0};
 // Small local magnitudes go below 0; the largest ever measured is 9.5.
 inline constexpr BornesValeur BornesMagnitude{-2.0, 10.0};
-// m: the "unknown" value, then summits up to well above the highest volcano (6893 m).
-inline constexpr BornesValeur BornesAltitudeVolcan{AltitudeInconnue, 9000.0};
+// m: known summits, from far below the deepest submarine volcano to well above the highest
+// (6893 m); -9999 is the lowest that whole metres write in the five columns of the text export,
+// which writes the "unknown" value as -1E4.
+inline constexpr BornesValeur BornesAltitudeVolcan{-9999.0, 9000.0};
+// An altitude a volcano text file may give: the "unknown" value or a known one.
+inline bool AltitudeVolcanLisible(double v)
+{
+    return v == AltitudeInconnue || BornesAltitudeVolcan.Contient(v);
+}
 
 } // namespace plako

@@ -57,7 +57,7 @@ ResultatFichier ImporterVolcansTexte(QIODevice &source, const Separateurs &seps,
         const auto longitude = ConvertirNombre(Colonnes(ligne, 71, 78), seps);
         const auto altitude = ConvertirNombre(Colonnes(ligne, 81, 85), seps);
         if (!latitude || !BornesLatitude.Contient(*latitude) || !longitude || !BornesLongitude.Contient(*longitude)
-            || !altitude || !BornesAltitudeVolcan.Contient(*altitude)) {
+            || !altitude || !AltitudeVolcanLisible(*altitude)) {
             if (r.lignesIgnorees++ == 0)
                 r.premiereLigneIgnoree = lecteur.NumeroLigne();
             continue;

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 
 namespace plako {
 
@@ -36,9 +37,12 @@ double MillimetresParAn(double metresParAn)
     return std::nearbyint(metresParAn * 1e6) / 1e3;
 }
 
-// Longitudes of the sources run 0-360° east.
+// Longitudes of the sources run 0-360° east. One beyond the longitude bounds is no position: it
+// becomes NaN, which the bounds refuse (centred, 707° would pass them as 347°).
 double LongitudeCentree(double longitude)
 {
+    if (!BornesLongitude.Contient(longitude))
+        return std::numeric_limits<double>::quiet_NaN();
     return longitude > 180.0 ? longitude - 360.0 : longitude;
 }
 

@@ -85,8 +85,12 @@ ColonnesComCat LireEnteteComCat(QByteArrayView ligne)
 
 } // namespace
 
-double DateDepuisMillisecondesUnix(double millisecondes)
+std::optional<double> DateDepuisMillisecondesUnix(double millisecondes)
 {
+    // 0001-01-01T00:00:00Z and 10000-01-01T00:00:00Z.
+    constexpr double Premiere = -62135596800000.0, Apres = 253402300800000.0;
+    if (!(millisecondes >= Premiere && millisecondes < Apres))
+        return std::nullopt;
     const auto secondes = qint64(std::floor(millisecondes / 1000));
     const qint64 jour = secondes >= 0 ? secondes / 86400 : -((-secondes + 86399) / 86400);
     return ComposerDateHeure(JourEpoqueUnix + jour, int(secondes - jour * 86400));
@@ -196,13 +200,14 @@ ResultatFichier ImporterSeismesGeoJSON(QByteArrayView texte, const OptionsSeisme
         }
         const QJsonArray point = geometrie.value(QStringLiteral("coordinates")).toArray();
         const auto temps = nombre(proprietes.value(QStringLiteral("time")));
+        const auto date = temps ? DateDepuisMillisecondesUnix(*temps) : std::nullopt;
         const auto mag = nombre(proprietes.value(QStringLiteral("mag")));
         const auto lon = nombre(point.at(0)), lat = nombre(point.at(1)), prof = nombre(point.at(2));
         TSeisme s;
         const bool complet = geometrie.value(QStringLiteral("type")).toString() == QLatin1String("Point")
-                          && temps && mag && lon && lat && prof;
+                          && date && mag && lon && lat && prof;
         if (complet)
-            s = {DateDepuisMillisecondesUnix(*temps), float(*lat), float(*lon), float(*prof), float(*mag)};
+            s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
         if (!complet || !DansBornes(s)) {
             Ignorer(r, 0);
             continue;

@@ -28,8 +28,8 @@ struct OptionsSeismes {
 };
 
 // Days since 30 December 1899 from milliseconds since 1970-01-01 00:00 UTC, the fraction of a
-// second dropped.
-double DateDepuisMillisecondesUnix(double millisecondes);
+// second dropped; nothing for a time outside the years 1 to 9999 (or not finite).
+std::optional<double> DateDepuisMillisecondesUnix(double millisecondes);
 // "yyyy-mm-ddThh:mm:ss[.fff][Z]" (or a blank instead of the T); nothing for another form or a
 // day or time out of range.
 std::optional<double> LireDateISO(QByteArrayView texte);

@@ -124,7 +124,7 @@ ResultatFichier ImporterVolcansGVP(QByteArrayView texte, std::vector<TVolcan> &v
                                                    : NombrePoint(champs[c.altitude]);
         }
         if (!decoupee || !lat || !lon || !alt || !BornesLatitude.Contient(*lat)
-            || !BornesLongitude.Contient(*lon) || !BornesAltitudeVolcan.Contient(*alt)) {
+            || !BornesLongitude.Contient(*lon) || !AltitudeVolcanLisible(*alt)) {
             if (r.lignesIgnorees++ == 0)
                 r.premiereLigneIgnoree = n + 1;
             continue;

@@ -179,14 +179,19 @@ QString LireFichierReperes(QIODevice &fichier, TableReperes &table)
     if (*lignesAnnoncees < 1)
         return QStringLiteral("Nombre de lignes incorrect : %1").arg(*lignesAnnoncees);
 
-    // Rows the file has no line for at all would only be empty: the grid stops at the last row
-    // the file holds a cell of, so a damaged count cannot claim memory the file does not back.
+    // A file that holds fewer cells than its counts announce is cut: reading on would take its
+    // "R" and "GC" lines for cells. The check also keeps a damaged count from claiming memory the
+    // file does not back.
     const qint64 C = *colonnes;
-    const qint64 lignesCellules = std::max<qint64>(0, lignes.size() - 2);
-    const qint64 R = std::min(*lignesAnnoncees, std::max<qint64>(1, (lignesCellules + C - 1) / C));
+    const qint64 R = *lignesAnnoncees;
     if (R > MaxLignesReperes)
         return QStringLiteral("Le fichier contient plus de %1 lignes de repères")
             .arg(MaxLignesReperes);
+    const qint64 cellulesLues = std::max<qint64>(0, lignes.size() - 2);
+    if (cellulesLues < R * C)
+        return QStringLiteral("Le fichier est incomplet : %1 cellules annoncées (%2 lignes de %3 colonnes), "
+                              "il n'a que %4 lignes après ces deux nombres")
+            .arg(R * C).arg(R).arg(C).arg(cellulesLues);
 
     TableReperes lue;
     lue.Ajouter = table.Ajouter;
@@ -199,8 +204,8 @@ QString LireFichierReperes(QIODevice &fichier, TableReperes &table)
             rangee.append(Cp1252VersTexte(ligne(n++)));
         lue.Cellules.append(rangee);
     }
-    // The flags follow the cells the file announced.
-    const qint64 apres = 2 + *lignesAnnoncees * C;
+    // The flags follow the cells.
+    const qint64 apres = 2 + R * C;
     lue.Relier = ligne(apres) == QByteArrayView("R");
     lue.GC = ligne(apres + 1) == QByteArrayView("GC");
     table = std::move(lue);

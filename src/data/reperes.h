@@ -43,8 +43,8 @@ inline constexpr int ColonneDisposition = 3;
 inline constexpr int ColonnesReperes = 4;
 inline constexpr int LongueurNomRepere = 15;
 
-// Bounds of a table read from a file: the grid is never made larger than this, and never larger
-// than the file holds cells for.
+// Bounds of a table read from a file: the grid is never made larger than this. A file that holds
+// fewer cells than it announces is refused.
 inline constexpr int MaxColonnesReperes = 16;
 inline constexpr int MaxLignesReperes = 10000;      // header row included
 inline constexpr qint64 MaxOctetsFichierReperes = 16 * 1024 * 1024;
@@ -72,7 +72,8 @@ struct TableReperes {
 };
 
 // Reads a ".pkm" landmark file: columns, rows (header included), the cells row by row, "R" when
-// the points are joined, "GC" when by great circles (a missing line reads as empty). Lines end
+// the points are joined, "GC" when by great circles (a missing flag line reads as empty; missing
+// cells make the file incomplete). Lines end
 // with CR LF, LF or CR; text is cp1252. On success the cells, Relier and GC of `table` are replaced
 // (Ajouter is left as it is) and the text returned is empty; on failure `table` is untouched and
 // the French text of the error is returned.

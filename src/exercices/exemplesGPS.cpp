@@ -1,6 +1,7 @@
 #include "exemplesGPS.h"
 
 #include "cp1252.h"
+#include "importsGPS.h"
 #include "ligneTexte.h"
 #include "nombreTexte.h"
 
@@ -18,9 +19,18 @@ QString ChargerExemples(QIODevice &source, const Separateurs &seps, std::vector<
         TStationGPS exemple;
         exemple.Code = Cp1252VersTexte(ligne.first(std::min<qsizetype>(4, ligne.size())));
         QByteArrayView reste = ligne.size() > 6 ? ligne.sliced(6) : QByteArrayView();
-        double *champs[] = {&exemple.Latitude, &exemple.Longitude, nullptr, &exemple.VitLatitude,
-                            &exemple.VitLongitude};
-        for (double *champ : champs) {
+        struct Champ {
+            double *valeur;
+            BornesValeur bornes;
+            const char *nom;
+        };
+        // A position on the world picture, a velocity that a station can have.
+        const Champ champs[] = {{&exemple.Latitude, {-90.0, 90.0}, "une latitude (de -90 à 90°)"},
+                                {&exemple.Longitude, {-180.0, 180.0}, "une longitude (de -180 à 180°)"},
+                                {nullptr, {}, nullptr},
+                                {&exemple.VitLatitude, BornesVitesseGPS, "une vitesse (en mm/an)"},
+                                {&exemple.VitLongitude, BornesVitesseGPS, "une vitesse (en mm/an)"}};
+        for (const Champ &champ : champs) {
             // Each field ends at the next tab; a field without one is empty.
             const qsizetype tab = reste.indexOf('\t');
             const QByteArrayView texte = tab < 0 ? QByteArrayView() : reste.first(tab);
@@ -30,8 +40,13 @@ QString ChargerExemples(QIODevice &source, const Separateurs &seps, std::vector<
                 return QStringLiteral("'%1' n'est pas une valeur numérique correcte (%2, ligne %3)")
                     .arg(Cp1252VersTexte(texte), FichierExemples)
                     .arg(lecteur.NumeroLigne());
-            if (champ)
-                *champ = *valeur;
+            if (!champ.valeur)
+                continue;
+            if (!champ.bornes.Contient(*valeur))
+                return QStringLiteral("'%1' n'est pas %2 (%3, ligne %4)")
+                    .arg(Cp1252VersTexte(texte), QString::fromUtf8(champ.nom), FichierExemples)
+                    .arg(lecteur.NumeroLigne());
+            *champ.valeur = *valeur;
         }
         exemples.push_back(exemple);
     }

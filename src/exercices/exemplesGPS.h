@@ -19,7 +19,9 @@ inline const QString FichierExemples = QStringLiteral("exemples.txt");
 
 // ChargerExemples: appends every line of `source` to `exemples` (Code, Latitude, Longitude,
 // VitLatitude and VitLongitude set, the other fields zero). Stops at the first field that does
-// not convert, keeping the lines read before it, and returns what failed; empty on success.
+// not convert, or holds a latitude beyond ±90°, a longitude beyond ±180° or a velocity beyond
+// BornesVitesseGPS, keeping the lines read before it, and returns what failed with the line;
+// empty on success.
 QString ChargerExemples(QIODevice &source, const Separateurs &seps, std::vector<TStationGPS> &exemples);
 
 // Index of the example a question takes: any of the `nombre` examples (nombre > 0).

@@ -62,8 +62,10 @@ QPoint OrigineCarre(int carre)
 
 int CarreDeLaPosition(double latitude, double longitude)
 {
-    const int ligne = std::clamp(int((90 - latitude) / 20), 0, LignesCarres - 1);
-    const int colonne = std::clamp(int((longitude + 180) / 20), 0, CarresParLigne - 1);
+    // Bounded before the conversion: a value far off the globe (or NaN) has no int.
+    const auto rang = [](double v, int dernier) { return v >= 0 ? int(std::min(v, double(dernier))) : 0; };
+    const int ligne = rang((90 - latitude) / 20, LignesCarres - 1);
+    const int colonne = rang((longitude + 180) / 20, CarresParLigne - 1);
     return colonne + CarresParLigne * ligne + 1;
 }
 

@@ -116,13 +116,13 @@ bool TCarte::FormCreate()
     if (c.parametres.unitesParDegre > 0)
         c.geometrie.DefinirUnitesParDegre(c.parametres.unitesParDegre);
 
-    // The grid is optional: a missing or unreadable file leaves it at zero, silently.
+    // The grid is optional: a missing file leaves it at zero, silently; a damaged one is said.
     if (!c.parametres.fichierAltitudes.isEmpty()) {
-        QFile grille(c.parametres.fichierAltitudes);
-        if (grille.open(QIODevice::ReadOnly)) {
-            if (const auto extremes = c.altitudes.Lire(grille))
-                c.altitude->setText(QStringLiteral("mini : %1 ; maxi : %2").arg(extremes->mini).arg(extremes->maxi));
-        }
+        QString endommage;
+        if (const auto extremes = c.altitudes.LireFichier(c.parametres.fichierAltitudes, &endommage))
+            c.altitude->setText(QStringLiteral("mini : %1 ; maxi : %2").arg(extremes->mini).arg(extremes->maxi));
+        if (!endommage.isEmpty())
+            MessageErreur(this, endommage);
     }
 
     Bitmap32 fond;

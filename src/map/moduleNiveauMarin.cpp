@@ -6,7 +6,6 @@
 #include "imageView.h"
 #include "masqueNiveau.h"
 #include "messages.h"
-#include "messagesDonnees.h"
 #include "population.h"
 #include "textesNiveau.h"
 
@@ -139,14 +138,11 @@ void ModuleNiveauMarin::DessinerNiveauMarin()
     m_popmenac->hide();
     m_variNiv->AfficherPopulation(TextePopulationNonCalculee());
     if (variation >= 1 && m_contexte.modele.populationAffichee) {
-        const QString nom = m_contexte.parametres.fichierPopulation;
-        QFile fichier(nom);
-        std::optional<GrillePopulation> grille;
-        if (fichier.open(QIODevice::ReadOnly))
-            grille = LireGrillePopulation(fichier, PremiereLignePopulation(nom));
+        QString erreur;
+        const std::optional<GrillePopulation> grille = LireFichierPopulation(m_contexte.parametres.fichierPopulation, erreur);
         if (!grille) {
             QApplication::restoreOverrideCursor();
-            ErreurApplication(TexteFichierNonTrouve(nom));
+            ErreurApplication(erreur);
             return;
         }
         const QString texte = TextePopulationMenacee(

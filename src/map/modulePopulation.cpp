@@ -4,12 +4,10 @@
 #include "couchesCarte.h"
 #include "imageView.h"
 #include "messages.h"
-#include "messagesDonnees.h"
 #include "population.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 
 namespace plako {
@@ -30,15 +28,12 @@ ModulePopulation::ModulePopulation(ContexteCarte &contexte)
 bool ModulePopulation::DessinerPopulation()
 {
     Bitmap32 &couche = m_contexte.vue->Layer(CouchePopulation).bitmap;
-    const QString nom = m_contexte.parametres.fichierPopulation;
-    QFile fichier(nom);
-    std::optional<GrillePopulation> grille;
-    if (fichier.open(QIODevice::ReadOnly))
-        grille = LireGrillePopulation(fichier, PremiereLignePopulation(nom));
+    QString erreur;
+    const std::optional<GrillePopulation> grille = LireFichierPopulation(m_contexte.parametres.fichierPopulation, erreur);
     if (!grille) {
         couche.Effacer(NoirTransparent);
         m_contexte.vue->LayerChanged(CouchePopulation);
-        ErreurApplication(TexteFichierNonTrouve(nom));
+        ErreurApplication(erreur);
         return false;
     }
     m_contexte.modele.populationTotale = plako::DessinerPopulation(couche, *grille, m_contexte.reglages);

@@ -3,11 +3,14 @@
 #include "altitudes.h"
 #include "arrondi.h"
 #include "geodesie.h"
+#include "messagesDonnees.h"
 #include "modeleNiveauMarin.h"
 #include "primitives.h"
 #include "reglagesCarte.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -293,8 +296,10 @@ int PremiereLignePopulation(const QString &nomFichier)
     return QFileInfo(nomFichier).suffix().toUpper() == QLatin1String("BIL") ? 0 : 5;
 }
 
-std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne)
+std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne, QString *anomalie)
 {
+    if (anomalie)
+        anomalie->clear();
     if (!fichier.isOpen() || !fichier.isReadable())
         return std::nullopt;
     GrillePopulation g;
@@ -309,12 +314,37 @@ std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int pre
             break;
         lus += n;
     }
-    // A count cut by the end of the file is not a count.
-    std::fill(debut + (lus / 4) * 4, debut + octets, 0);
+    char suivant = 0;
+    const bool plusLong = lus == octets && fichier.read(&suivant, 1) == 1;
+    if (lus < octets || plusLong) {
+        if (anomalie) {
+            const QLocale fr(QLocale::French);
+            *anomalie = plusLong
+                ? QStringLiteral("la grille de population de %1 octets est suivie d'autres octets").arg(fr.toString(octets))
+                : QStringLiteral("grille de population incomplète, %1 octets lus sur %2 (%3 cellules sur %4)")
+                      .arg(fr.toString(lus), fr.toString(octets), fr.toString(lus / 4), fr.toString(octets / 4));
+        }
+        return std::nullopt;
+    }
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         for (std::uint32_t &n : g.comptes)
             n = qFromLittleEndian(n);
     return g;
+}
+
+std::optional<GrillePopulation> LireFichierPopulation(const QString &nom, QString &erreur)
+{
+    erreur.clear();
+    QFile fichier(nom);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        erreur = TexteFichierNonTrouve(nom);
+        return std::nullopt;
+    }
+    QString anomalie;
+    std::optional<GrillePopulation> grille = LireGrillePopulation(fichier, PremiereLignePopulation(nom), &anomalie);
+    if (!grille)
+        erreur = QStringLiteral("Le fichier %1 est endommagé : %2. Il n'est pas lu.").arg(nom, anomalie);
+    return grille;
 }
 
 double DessinerPopulation(Bitmap32 &couche, const GrillePopulation &grille, const ReglagesCarte &reglages, int fils)

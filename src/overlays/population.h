@@ -54,9 +54,15 @@ struct GrillePopulation {
 // First row of a population file by its name: 0 when its extension, upper-cased, is "BIL".
 int PremiereLignePopulation(const QString &nomFichier);
 
-// Reads the counts from the device's position; counts that a short file lacks are 0, bytes beyond
-// the last row are not read. Nothing when the device is not open for reading.
-std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne);
+// Reads the counts from the device's position. Nothing when the device is not open for reading,
+// and for a damaged grid: one that ends before its last count (a cut file would draw, and count,
+// only part of the world) or goes on after it (another layout). `anomalie` (when given) then
+// receives, in French, what was read; it is emptied otherwise.
+std::optional<GrillePopulation> LireGrillePopulation(QIODevice &fichier, int premiereLigne,
+                                                     QString *anomalie = nullptr);
+// Opens and reads the population file `nom` (its layout by its extension); on failure `erreur`
+// receives the French text naming the file: not found, or damaged and what was read.
+std::optional<GrillePopulation> LireFichierPopulation(const QString &nom, QString &erreur);
 
 // Draws the density layer into `couche` (the map picture's size, its own unshifted pixels): each
 // cell at x = round(c b), y = round(r b + 20.5 b) with b = W / 1440, in the population colour with

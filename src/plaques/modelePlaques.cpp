@@ -1,8 +1,10 @@
 #include "modelePlaques.h"
 
 #include "cp1252.h"
+#include "ligneTexte.h"
 
 #include <QIODevice>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -67,38 +69,46 @@ int ModelePlaques::Indice(const QString &code) const
 
 bool LirePlaques(QIODevice &source, ModelePlaques &modele, QString &erreur)
 {
+    const QByteArray texte = source.readAll();
+    const QList<QByteArrayView> lignes = DecouperLignes(texte);
     ModelePlaques lu;
-    int numero = 0;
-    bool entete = false;
-    while (!source.atEnd()) {
-        const QString ligne = Cp1252VersTexte(source.readLine()).trimmed();
+    qint64 plaquesAnnoncees = -1, pasAnnonces = -1;
+    qsizetype numero = 0;
+    for (const QByteArrayView octets : lignes) {
         ++numero;
-        if (!entete) {
-            if (!ligne.startsWith(QLatin1String("PLAQUES "))) {
-                erreur = QStringLiteral("ce n'est pas un fichier de plaques");
-                return false;
-            }
-            entete = true;
-            continue;
-        }
-        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#')))
-            continue;
+        const QString ligne = Cp1252VersTexte(octets).trimmed();
         const QStringList champs = ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const auto illisible = [&] {
             erreur = QStringLiteral("ligne %1 illisible").arg(numero);
             return false;
         };
+        if (numero == 1) {
+            bool ok1 = false, ok2 = false;
+            if (champs.size() == 4 && champs[0] == QLatin1String("PLAQUES")) {
+                plaquesAnnoncees = champs[2].toLongLong(&ok1);
+                pasAnnonces = champs[3].toLongLong(&ok2);
+            }
+            if (!ok1 || !ok2 || plaquesAnnoncees < 1 || pasAnnonces < 1) {
+                erreur = QStringLiteral("ce n'est pas un fichier de plaques (la première ligne doit être "
+                                        "« PLAQUES modèle plaques pas »)");
+                return false;
+            }
+            continue;
+        }
+        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#')))
+            continue;
         if (champs[0] == QLatin1String("P")) {
             double v[3];
             if (champs.size() < 6 || !Nombres(champs, 2, 5, v) || !Latitude(v[0]) || !Longitude(v[1])
-                || lu.Indice(champs[1]) >= 0)
+                || std::fabs(v[2]) > VitesseRotationMax || lu.Indice(champs[1]) >= 0)
                 return illisible();
             lu.plaques.push_back({champs[1], champs.mid(5).join(QLatin1Char(' ')), {v[0], v[1], v[2]}});
         } else if (champs[0] == QLatin1String("S")) {
             PasLimite pas;
             double v[5];
             if (champs.size() != 10 || !TypeDepuisClasse(champs[3], pas.type) || !Nombres(champs, 5, 10, v)
-                || v[0] < 0 || !Longitude(v[1]) || !Latitude(v[2]) || !Longitude(v[3]) || !Latitude(v[4]))
+                || v[0] < 0 || v[0] > VitesseLimiteMax || !Longitude(v[1]) || !Latitude(v[2]) || !Longitude(v[3])
+                || !Latitude(v[4]))
                 return illisible();
             pas.gauche = lu.Indice(champs[1]);
             pas.droite = lu.Indice(champs[2]);
@@ -118,9 +128,21 @@ bool LirePlaques(QIODevice &source, ModelePlaques &modele, QString &erreur)
         } else {
             return illisible();
         }
+        if (qint64(lu.plaques.size()) > plaquesAnnoncees || qint64(lu.pas.size()) > pasAnnonces) {
+            erreur = QStringLiteral("ligne %1 : plus de plaques ou de pas de limites que les %2 et %3 annoncés")
+                         .arg(numero).arg(plaquesAnnoncees).arg(pasAnnonces);
+            return false;
+        }
     }
-    if (!entete) {
+    if (plaquesAnnoncees < 0) {
         erreur = QStringLiteral("fichier vide");
+        return false;
+    }
+    if (qint64(lu.plaques.size()) != plaquesAnnoncees || qint64(lu.pas.size()) != pasAnnonces) {
+        const QLocale fr(QLocale::French);
+        erreur = QStringLiteral("fichier incomplet, %1 plaques lues sur %2 et %3 pas de limites sur %4")
+                     .arg(fr.toString(qint64(lu.plaques.size())), fr.toString(plaquesAnnoncees),
+                          fr.toString(qint64(lu.pas.size())), fr.toString(pasAnnonces));
         return false;
     }
     modele = std::move(lu);

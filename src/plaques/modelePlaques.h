@@ -46,7 +46,17 @@ struct ModelePlaques {
     int Indice(const QString &code) const;   // -1 if absent
 };
 
-// Reads the file; false with the line at fault in `erreur` (the model is then left as it was).
+// Plausible values of a model: the fastest-turning plate of PB2002 (Manus) turns 51.3°/Ma, the
+// fastest boundary (Tonga) closes at about 240 mm/an.
+inline constexpr double VitesseRotationMax = 100.0;   // degrees per million years
+inline constexpr double VitesseLimiteMax = 1000.0;    // mm/an
+
+// Reads the file: a header "PLAQUES name plates steps" announcing how many plates and steps
+// follow, then one plate or step a line (lines end with CR LF, LF or CR). False, with the reason
+// in French in `erreur` (the line at fault, or how many plates and steps were read of those
+// announced), for a line that cannot be read or holds values beyond the globe or the bounds
+// above, and for a file that holds fewer or more plates or steps than announced; the model is
+// then left as it was.
 bool LirePlaques(QIODevice &source, ModelePlaques &modele, QString &erreur);
 
 // Rotation of plate a relative to plate b: the rotation vectors (pole direction times rate)

@@ -193,15 +193,18 @@ void TstAltitudes::lireFichier()
     const QString chemin = dossier.filePath(QStringLiteral("etopo10.bil"));
 
     GrilleAltitudes grille;
-    QVERIFY(!grille.LireFichier(chemin).has_value());
+    QString message = QStringLiteral("avant");
+    QVERIFY(!grille.LireFichier(chemin, &message).has_value());
+    QVERIFY(message.isEmpty());   // the grid is optional: a missing file is not reported
 
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.write(Grille({-321, 654}));
     fichier.close();
 
-    const auto ext = grille.LireFichier(chemin);
+    const auto ext = grille.LireFichier(chemin, &message);
     QVERIFY(ext.has_value());
+    QVERIFY(message.isEmpty());
     QCOMPARE(ext->mini, -321);
     QCOMPARE(ext->maxi, 654);
     QCOMPARE(grille.Altitude(540, -1079), std::optional<int>(654));

@@ -124,26 +124,32 @@ void TestImportsGPS::midasSansListe()
 void TestImportsGPS::midasLignesIgnorees_data()
 {
     QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QByteArray>("liste");
     QByteArray inconnue = MidasALBH;
     inconnue.replace("ALBH", "ZZZZ");
-    QTest::newRow("station not in the list") << inconnue;
-    QTest::newRow("cut short") << MidasALBH.left(60);
+    QTest::newRow("station not in the list") << inconnue << ListeNGL;
+    QTest::newRow("cut short") << MidasALBH.left(60) << ListeNGL;
     QByteArray illisible = MidasALBH;
     illisible.replace("-0.008153", "-0.0O8153");
-    QTest::newRow("unreadable velocity") << illisible;
+    QTest::newRow("unreadable velocity") << illisible << ListeNGL;
     QByteArray rapide = MidasALBH;
     rapide.replace("-0.008153", "-120.0000");
-    QTest::newRow("velocity beyond 100 m/yr") << rapide;
+    QTest::newRow("velocity beyond 100 m/yr") << rapide << ListeNGL;
     QByteArray sansIncertitude = MidasALBH;
     sansIncertitude.replace("0.000143", "0.000000");
-    QTest::newRow("north uncertainty 0") << sansIncertitude;
+    QTest::newRow("north uncertainty 0") << sansIncertitude << ListeNGL;
+    // A longitude beyond 360° in the list is no position, not one brought back into -180..180.
+    QTest::newRow("list longitude 707") << inconnue
+        << ListeNGL + "ZZZZ  48.3898   707.0000   31.768 -2341332.9341 -3539049.5241  4745791.3564 1994-01-01"
+                      " 2023-06-10 2023-06-17  10708\n";
 }
 
 void TestImportsGPS::midasLignesIgnorees()
 {
     QFETCH(QByteArray, ligne);
+    QFETCH(QByteArray, liste);
     std::vector<TStationGPS> stations;
-    const ResultatFichier r = Importer(Midas00NA + '\n' + ligne + '\n' + MidasALBH + '\n', stations, ListeNGL);
+    const ResultatFichier r = Importer(Midas00NA + '\n' + ligne + '\n' + MidasALBH + '\n', stations, liste);
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(stations.size(), std::size_t(2));
     QCOMPARE(r.lignesIgnorees, 1);

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <cmath>
+
 using namespace plako;
 
 namespace {
@@ -55,13 +57,21 @@ private slots:
 void TestImportsSeismes::millisecondes_data()
 {
     QTest::addColumn<double>("ms");
-    QTest::addColumn<double>("attendu");
+    QTest::addColumn<double>("attendu");   // 0: not a date
     // Milliseconds since 1970-01-01 UTC worked out by hand from the calendar.
     QTest::newRow("epoch") << 0.0 << EncoderDateHeure(1970, 1, 1, 0, 0, 0);
     QTest::newRow("event of a feed") << 1517966773840.0 << EncoderDateHeure(2018, 2, 7, 1, 26, 13);
     QTest::newRow("last millisecond of a day") << 1517961599999.0 << EncoderDateHeure(2018, 2, 6, 23, 59, 59);
     QTest::newRow("leap day 2016") << 1456704000000.0 << EncoderDateHeure(2016, 2, 29, 0, 0, 0);
     QTest::newRow("before 1970") << -1000.0 << EncoderDateHeure(1969, 12, 31, 23, 59, 59);
+    // 719162 days from 1 January of year 1 to 1970, 2932897 from 1970 to year 10000.
+    QTest::newRow("first second of year 1") << -62135596800000.0 << EncoderDateHeure(1, 1, 1, 0, 0, 0);
+    QTest::newRow("last second of year 9999") << 253402300799999.0 << EncoderDateHeure(9999, 12, 31, 23, 59, 59);
+    QTest::newRow("year 0") << -62135596800001.0 << 0.0;
+    QTest::newRow("year 10000") << 253402300800000.0 << 0.0;
+    QTest::newRow("1e300, beyond any integer") << 1e300 << 0.0;
+    QTest::newRow("-1e300") << -1e300 << 0.0;
+    QTest::newRow("NaN") << std::nan("") << 0.0;
 }
 
 // The fraction of a second is dropped, never rounded up into the next second or day.
@@ -69,7 +79,7 @@ void TestImportsSeismes::millisecondes()
 {
     QFETCH(double, ms);
     QFETCH(double, attendu);
-    QCOMPARE(DateDepuisMillisecondesUnix(ms), attendu);
+    QCOMPARE(DateDepuisMillisecondesUnix(ms), attendu == 0.0 ? std::nullopt : std::optional<double>(attendu));
 }
 
 void TestImportsSeismes::datesISO_data()
@@ -219,6 +229,8 @@ void TestImportsSeismes::geoJSON()
        "geometry":{"type":"Point","coordinates":[-150.0,61.0,40.0]}},
       {"type":"Feature","properties":{"mag":4,"time":1517965000000,"type":"earthquake"},
        "geometry":{"type":"Point","coordinates":[-150.0,95.0,40.0]}},
+      {"type":"Feature","properties":{"mag":4,"time":1e300,"type":"earthquake"},
+       "geometry":{"type":"Point","coordinates":[-150.0,61.0,40.0]}},
       {"type":"Feature","properties":{"mag":-0.8,"time":1517964000000,"type":"earthquake"},
        "geometry":{"type":"Point","coordinates":[178.8275,-65.8617,-2.79]}}]})";
     std::vector<TSeisme> seismes;
@@ -226,9 +238,9 @@ void TestImportsSeismes::geoJSON()
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(seismes.size(), std::size_t(2));
     QCOMPARE(r.autresEvenements, 1);
-    QCOMPARE(r.lignesIgnorees, 2);   // no magnitude; latitude 95
+    QCOMPARE(r.lignesIgnorees, 3);   // no magnitude; latitude 95; a time far beyond year 9999
     QCOMPARE(r.premiereLigneIgnoree, 0);
-    QCOMPARE(TexteLignesIgnorees(r), QStringLiteral("2 entrée(s) illisible(s) ignorée(s). 1 événement(s) d'un autre "
+    QCOMPARE(TexteLignesIgnorees(r), QStringLiteral("3 entrée(s) illisible(s) ignorée(s). 1 événement(s) d'un autre "
                                                     "type que « earthquake » laissé(s) de côté."));
     QCOMPARE(seismes[0].Longitude, -118.6671667f);
     QCOMPARE(seismes[0].Latitude, 34.4945f);

@@ -180,12 +180,14 @@ void TestImportsVolcans::lignesIgnorees()
         + "3,C,X,Caldera,E,Unknown,R,S,1.5,,100,B,T\n"         // no longitude
         + "4,D,X,Caldera,E,Unknown,R,S,1.5,2.5,12000,B,T\n"    // elevation beyond 9000 m
         + "5,\"E,X,Caldera\n"                                  // quote left open
+        // Neither known (it rounds to the unknown -10000 m) nor unknown: no text export holds it.
+        + "6,F,X,Caldera,E,Unknown,R,S,1.5,2.5,-9999.6,B,T\n"
         + bonne + '\n';
     std::vector<TVolcan> volcans;
     const ResultatFichier r = Importer(texte, volcans);
     QVERIFY(r.ok);
     QCOMPARE(volcans.size(), std::size_t(2));
-    QCOMPARE(r.lignesIgnorees, 4);
+    QCOMPARE(r.lignesIgnorees, 5);
     QCOMPARE(r.premiereLigneIgnoree, 4);
 }
 

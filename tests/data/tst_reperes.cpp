@@ -77,7 +77,6 @@ private slots:
     void lecture();
     void lectureRefusee_data();
     void lectureRefusee();
-    void nombreDeLignesDemesure();
     void fichierNomme();
     void validationCellules_data();
     void validationCellules();
@@ -159,9 +158,6 @@ void TestReperes::lecture_data()
     QTest::newRow("GC sans R")
         << QByteArray("4\r\n2\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\nQuito\r\n-0.22\r\n-78.51\r\nS\r\nN\r\nGC\r\n")
         << QList<QStringList>{entete, {"Quito", "-0.22", "-78.51", "S"}} << false << true;
-    QTest::newRow("cellules manquantes lues vides")
-        << QByteArray("4\r\n2\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\nQuito\r\n-0.22\r\n")
-        << QList<QStringList>{entete, {"Quito", "-0.22", "", ""}} << false << false;
     QTest::newRow("trois colonnes, nombres entourés d'espaces")
         << QByteArray(" 3 \r\n+2\r\nNom\r\nLatitude\r\nLongitude\r\nQuito\r\n-0.22\r\n-78.51\r\nR\r\nN\r\n")
         << QList<QStringList>{{"Nom", "Latitude", "Longitude"}, {"Quito", "-0.22", "-78.51"}}
@@ -211,6 +207,20 @@ void TestReperes::lectureRefusee_data()
     QTest::newRow("colonnes négatives") << QByteArray("-4\r\n2\r\n") << QString();
     QTest::newRow("colonnes démesurées") << QByteArray("100000\r\n2\r\nNom\r\n") << QString();
     QTest::newRow("zéro ligne") << QByteArray("4\r\n0\r\nR\r\nGC\r\n") << QString();
+    // Fewer cells than announced: the file is cut, its last lines are not cells.
+    QTest::newRow("cellules manquantes")
+        << QByteArray("4\r\n2\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\nQuito\r\n-0.22\r\n")
+        << QStringLiteral("Le fichier est incomplet : 8 cellules annoncées (2 lignes de 4 colonnes), il n'a que 6 "
+                          "lignes après ces deux nombres");
+    QByteArray uneDeTrop = Ecrire(TroisVolcans());
+    uneDeTrop.replace(QByteArray("4\r\n4\r\n"), QByteArray("4\r\n5\r\n"));
+    QTest::newRow("une ligne annoncée de trop, R et GC ne sont pas des cellules")
+        << uneDeTrop
+        << QStringLiteral("Le fichier est incomplet : 20 cellules annoncées (5 lignes de 4 colonnes), il n'a que 18 "
+                          "lignes après ces deux nombres");
+    QByteArray demesure = Ecrire(TroisVolcans());
+    demesure.replace(QByteArray("4\r\n4\r\n"), QByteArray("4\r\n2000000000\r\n"));
+    QTest::newRow("deux milliards de lignes annoncées") << demesure << QString();
 
     // More rows than the grid takes, each really in the file.
     QByteArray longue("1\r\n20000\r\n");
@@ -233,24 +243,6 @@ void TestReperes::lectureRefusee()
     if (!erreur.isEmpty())
         QCOMPARE(texte, erreur);
     QCOMPARE(t, TableAvant());
-}
-
-void TestReperes::nombreDeLignesDemesure()
-{
-    // A file that claims two thousand million rows but holds three landmarks: the grid takes the
-    // rows the file has lines for, nothing more; the lines after the cells are read as cells, so
-    // the flags are those of a file whose end came early.
-    QByteArray fichier = Ecrire(TroisVolcans());
-    fichier.replace(QByteArray("4\r\n4\r\n"), QByteArray("4\r\n2000000000\r\n"));
-    TableReperes t;
-    QCOMPARE(Lire(fichier, t), QString());
-    QCOMPARE(t.Lignes(), 5);
-    QCOMPARE(t.Colonnes(), 4);
-    for (int r = 0; r < 4; ++r)
-        QCOMPARE(t.Cellules[r], TroisVolcans().Cellules[r]);
-    QCOMPARE(t.Cellules[4], (QStringList{"N", "N", "", ""}));
-    QVERIFY(!t.Relier);
-    QVERIFY(!t.GC);
 }
 
 void TestReperes::fichierNomme()

@@ -80,7 +80,7 @@ void ToutLire(const QByteArray &octets)
         QVERIFY(r.ok || r.erreur == TexteFormatVolcansNonReconnu());
         for (const TVolcan &vo : v)
             QVERIFY(vo.Nom.size() <= 25 && BornesLatitude.Contient(vo.Latitude)
-                    && BornesLongitude.Contient(vo.Longitude) && BornesAltitudeVolcan.Contient(vo.Altitude));
+                    && BornesLongitude.Contient(vo.Longitude) && AltitudeVolcanLisible(vo.Altitude));
     }
 }
 

@@ -83,6 +83,14 @@ void TestExemplesGPS::lectureArretee_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no tab after the fifth number") << QByteArray("HOFN  64.2\t-15.1\t82.5\t13.9\t11.0\r\n") << "'' ";
     QTest::newRow("a field that is not a number") << QByteArray("HOFN  64.2\tnord\t82.5\t13.9\t11.0\t\r\n") << "'nord' ";
+    // Off the world picture: the positioning exercise would have no square to score.
+    QTest::newRow("latitude beyond 90") << QByteArray("HOFN  95.5\t-15.1\t82.5\t13.9\t11.0\t\r\n")
+                                        << "'95.5' n'est pas une latitude (de -90 à 90°) ";
+    QTest::newRow("longitude beyond 180") << QByteArray("HOFN  64.2\t200\t82.5\t13.9\t11.0\t\r\n")
+                                          << "'200' n'est pas une longitude (de -180 à 180°) ";
+    QTest::newRow("latitude beyond any int") << QByteArray("HOFN  4.3e10\t-15.1\t82.5\t13.9\t11.0\t\r\n") << "'4.3e10' ";
+    QTest::newRow("velocity of 1e9 mm/an") << QByteArray("HOFN  64.2\t-15.1\t82.5\t1e9\t11.0\t\r\n")
+                                           << "'1e9' n'est pas une vitesse (en mm/an) ";
 }
 
 void TestExemplesGPS::lectureArretee()
@@ -197,6 +205,11 @@ void TestExemplesGPS::fichierDuConstructeurRelu()
     QCOMPARE(relus[0].Longitude, s.Longitude);
     QCOMPARE(relus[0].VitLatitude, s.VitLatitude);
     QCOMPARE(relus[0].VitLongitude, s.VitLongitude);
+
+    // A code holding "%1" stays a code, not a place for the latitude.
+    s.Code = QStringLiteral("%1%2");
+    QCOMPARE(plakodata::examplesText({{s, QStringLiteral("SOAM"), 0.8}}),
+             QByteArray("%1%2  -15.9475\t-47.8779\t1106.0\t1.23\t-4.56\tSOAM\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestExemplesGPS)

@@ -65,6 +65,9 @@ void TestNotation::carres_data()
     QTest::newRow("just south of the equator, Greenwich") << -0.1 << 0.0 << 4 * 18 + 9 + 1;
     QTest::newRow("the 180 E meridian in the last column") << 10.0 << 180.0 << 4 * 18 + 17 + 1;
     QTest::newRow("the south pole in the last row") << -90.0 << 10.0 << 8 * 18 + 9 + 1;
+    // Far off the globe the nearest square, without converting a value that no int holds.
+    QTest::newRow("latitude 4.3e10") << 4.3e10 << 0.0 << 9 + 1;
+    QTest::newRow("longitude -1e300") << 0.0 << -1e300 << 4 * 18 + 1;
 }
 
 void TestNotation::carres()

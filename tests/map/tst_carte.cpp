@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -172,13 +173,40 @@ private slots:
         QCOMPARE(m_carte->Contexte().geometrie.Largeur(), 360);   // cancelled: nothing changes
     }
 
-    // A grid shorter than it should be is not read: no extremes are reported.
-    void grilleTronqueeNonLue()
+    // A damaged grid is said at start-up, naming the file and what was read: one shorter than it
+    // should be is not read (no extremes reported), the bytes after a whole grid are ignored.
+    void grilleEndommagee_data()
     {
-        QFile grille(m_dossier->Chemin(QStringLiteral("etopo10.bil")));
-        QVERIFY(grille.resize(2161 * 1081 * 2 - 2));
+        QTest::addColumn<qint64>("ecart");
+        QTest::addColumn<QString>("etiquette");
+        QTest::addColumn<QString>("message");
+        const QLocale fr(QLocale::French);
+        QTest::newRow("coupée de deux octets")
+            << qint64(-2) << QStringLiteral("altitude")
+            << QStringLiteral("est endommagé : grille d'altitudes incomplète, %1 octets lus sur %2. Il n'est pas lu : "
+                              "les altitudes restent à 0 m.").arg(fr.toString(4672080), fr.toString(4672082));
+        QTest::newRow("coupée de moitié")
+            << qint64(-2336041) << QStringLiteral("altitude")
+            << QStringLiteral("est endommagé : grille d'altitudes incomplète, %1 octets lus sur %2. Il n'est pas lu : "
+                              "les altitudes restent à 0 m.").arg(fr.toString(2336041), fr.toString(4672082));
+        QTest::newRow("suivie de deux octets")
+            << qint64(2) << QStringLiteral("mini : -5 ; maxi : 7")
+            << QStringLiteral("est endommagé : la grille d'altitudes de %1 octets est suivie d'autres octets. Les "
+                              "octets qui suivent la grille sont ignorés.").arg(fr.toString(4672082));
+    }
+    void grilleEndommagee()
+    {
+        QFETCH(qint64, ecart);
+        QFETCH(QString, etiquette);
+        QFETCH(QString, message);
+        const QString chemin = m_dossier->Chemin(QStringLiteral("etopo10.bil"));
+        QFile grille(chemin);
+        QVERIFY(grille.resize(2161 * 1081 * 2 + ecart));
+        RepondeurBoite repondeur;
         Demarrer();
-        QCOMPARE(Objet<QLabel>(*m_carte, "labalt")->text(), QStringLiteral("altitude"));
+        QCOMPARE(Objet<QLabel>(*m_carte, "labalt")->text(), etiquette);
+        QVERIFY2(repondeur.Texte().startsWith(QStringLiteral("Le fichier ")), qPrintable(repondeur.Texte()));
+        QVERIFY2(repondeur.Texte().contains(QStringLiteral("etopo10.bil ") + message), qPrintable(repondeur.Texte()));
     }
 
     void panneauAPropos()

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTest>
 
@@ -25,6 +26,26 @@ private slots:
         limites->trigger();
         QVERIFY(repondeur.Texte().startsWith(QStringLiteral("Fichier ")));
         QVERIFY(repondeur.Texte().endsWith(QStringLiteral("plaques.txt non trouvé")));
+        QVERIFY(!limites->isChecked());
+        QVERIFY(!Objet<QLabel>(*m_carte, "legendePlaques")->isVisible());
+    }
+
+    // A file cut down to its header loaded no plate, silently: it is said, with what was read.
+    void fichierEndommage()
+    {
+        QByteArray entete = FichierPlaquesReel();
+        entete.truncate(entete.indexOf("\r\n") + 2);
+        QFile fichier(m_dossier->Chemin(QStringLiteral("plaques.txt")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(entete) > 0);
+        fichier.close();
+        RepondeurBoite repondeur;
+        auto *limites = Objet<QAction>(*m_carte, "Limitesdesplaques1");
+        limites->trigger();
+        QVERIFY(repondeur.Texte().startsWith(QStringLiteral("Le fichier ")));
+        QVERIFY2(repondeur.Texte().endsWith(
+                     QStringLiteral("plaques.txt n'est pas lisible : fichier incomplet, 0 plaques lues sur 52 et 0 pas de "
+                                    "limites sur %1").arg(QLocale(QLocale::French).toString(5819))),
+                 qPrintable(repondeur.Texte()));
         QVERIFY(!limites->isChecked());
         QVERIFY(!Objet<QLabel>(*m_carte, "legendePlaques")->isVisible());
     }

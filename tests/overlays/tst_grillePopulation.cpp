@@ -5,6 +5,9 @@
 #include "reglagesCarte.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -138,20 +141,21 @@ private slots:
 
     void lecture()
     {
-        // Two counts and a half: the cut count and everything after it read as 0.
-        QByteArray octets(10, '\0');
+        QByteArray octets(564 * 1440 * 4, '\0');
         qToLittleEndian<quint32>(4000000000u, octets.data());
         qToLittleEndian<quint32>(7u, octets.data() + 4);
-        octets[8] = 9;
+        qToLittleEndian<quint32>(9u, octets.data() + octets.size() - 4);
         QBuffer tampon(&octets);
         tampon.open(QIODevice::ReadOnly);
-        const auto g = LireGrillePopulation(tampon, 0);
+        QString anomalie = QStringLiteral("avant");
+        const auto g = LireGrillePopulation(tampon, 0, &anomalie);
         QVERIFY(g);
+        QVERIFY(anomalie.isEmpty());
         QCOMPARE(g->comptes.size(), std::size_t(564) * 1440);
         QCOMPARE(g->Compte(0, 0), 4000000000u);
         QCOMPARE(g->Compte(0, 1), 7u);
         QCOMPARE(g->Compte(0, 2), 0u);
-        QCOMPARE(g->Compte(563, 1439), 0u);
+        QCOMPARE(g->Compte(563, 1439), 9u);
 
         QBuffer ferme;
         QVERIFY(!LireGrillePopulation(ferme, 5));
@@ -160,7 +164,7 @@ private slots:
     // The default layout: 559 rows of 1440 counts, the first centred on 83.625° N.
     void lectureTdp()
     {
-        QByteArray octets(559 * 1440 * 4 + 8, '\0');
+        QByteArray octets(559 * 1440 * 4, '\0');
         qToLittleEndian<quint32>(11u, octets.data() + (2 * 1440 + 3) * 4);   // row 7, column 3
         QBuffer tampon(&octets);
         tampon.open(QIODevice::ReadOnly);
@@ -168,6 +172,64 @@ private slots:
         QVERIFY(g);
         QCOMPARE(g->comptes.size(), std::size_t(559) * 1440);
         QCOMPARE(g->Compte(7, 3), 11u);
+    }
+
+    // A cut grid would draw and count part of the world only (a ".tdp" cut to 1 MB held a seventh
+    // of the people); a longer one is of another layout. Neither is read, and the reason says
+    // what was read. 3 219 840 bytes make a whole ".tdp" grid.
+    void grilleEndommagee_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<QString>("anomalie");
+        const QLocale fr(QLocale::French);
+        QTest::newRow("coupée à 1 Mo") << qint64(1 << 20)
+            << QStringLiteral("grille de population incomplète, %1 octets lus sur %2 (%3 cellules sur %4)")
+                   .arg(fr.toString(1048576), fr.toString(3219840), fr.toString(262144), fr.toString(804960));
+        QTest::newRow("coupée au milieu d'une cellule") << qint64(3219838)
+            << QStringLiteral("grille de population incomplète, %1 octets lus sur %2 (%3 cellules sur %4)")
+                   .arg(fr.toString(3219838), fr.toString(3219840), fr.toString(804959), fr.toString(804960));
+        QTest::newRow("vide") << qint64(0)
+            << QStringLiteral("grille de population incomplète, 0 octets lus sur %1 (0 cellules sur %2)")
+                   .arg(fr.toString(3219840), fr.toString(804960));
+        QTest::newRow("un octet de trop") << qint64(3219841)
+            << QStringLiteral("la grille de population de %1 octets est suivie d'autres octets").arg(fr.toString(3219840));
+    }
+    void grilleEndommagee()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(QString, anomalie);
+        QByteArray octets(taille, '\1');
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::ReadOnly);
+        QString lue;
+        QVERIFY(!LireGrillePopulation(tampon, 5, &lue));
+        QCOMPARE(lue, anomalie);
+    }
+
+    // The file of the settings, named in the message: missing, or damaged.
+    void fichierNomme()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString nom = dossier.filePath(QStringLiteral("Pop9515.tdp"));
+        QString erreur;
+        QVERIFY(!LireFichierPopulation(nom, erreur));
+        QCOMPARE(erreur, QStringLiteral("Fichier %1 non trouvé").arg(nom));
+
+        QFile fichier(nom);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        QVERIFY(fichier.resize(1 << 20));
+        fichier.close();
+        QVERIFY(!LireFichierPopulation(nom, erreur));
+        QVERIFY2(erreur.startsWith(QStringLiteral("Le fichier %1 est endommagé : grille de population incomplète, ").arg(nom)),
+                 qPrintable(erreur));
+        QVERIFY(erreur.endsWith(QStringLiteral(". Il n'est pas lu.")));
+
+        QVERIFY(fichier.resize(559 * 1440 * 4));
+        const auto g = LireFichierPopulation(nom, erreur);
+        QVERIFY(g);
+        QVERIFY(erreur.isEmpty());
+        QCOMPARE(g->premiereLigne, 5);
     }
 
     // One picture pixel a cell: no column between cells is filled, and the total counts every cell.

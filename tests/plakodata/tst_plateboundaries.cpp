@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 using namespace plakodata;
 
 namespace {
@@ -36,6 +38,8 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("S PA OK SUB OK 91.1 144.454 40.847 144.479 40.549")));
         QVERIFY(lines.contains(QStringLiteral("S NA PA SUB NA 74.6 164.066 55.209 164.847 54.957")));
         QVERIFY(lines.contains(QStringLiteral("S NA PA CTF - 46.1 -123.305 38.541 -122.696 37.874")));
+        // The header announces the plates and steps, so that a cut file is told from a whole one.
+        QCOMPARE(lines.front(), QStringLiteral("PLAQUES PB2002 3 3"));
     }
 
     void sameBytesEachTime()
@@ -68,6 +72,25 @@ private slots:
         QTest::newRow("unknown plate code") << kSanAndreas << kPoles + "XX   10.000    10.000   1.0000  nobody\n"
                                             << "poles, line 4: not a pole of a known plate";
         QTest::newRow("no step") << QByteArray("\n") << kPoles << "steps: no boundary step";
+        // Values the program would refuse in plaques.txt, or turn into an infinite relative rate.
+        const QString badPole = QStringLiteral("poles, line 1: a position beyond the globe or a rate beyond 100 degrees/Ma");
+        for (const auto &[name, value] : {std::pair{"rate 1e308", " 1e308"}, {"rate NaN", "   nan"}, {"rate inf", "   inf"}}) {
+            QByteArray poles = kPoles;
+            poles.replace("0.7486", value);
+            QTest::newRow(name) << kSanAndreas << poles << badPole;
+        }
+        QByteArray latitude = kPoles;
+        latitude.replace("48.709", "98.709");
+        QTest::newRow("pole latitude 98.7") << kSanAndreas << latitude << badPole;
+        const QString badStep = QStringLiteral("steps, line 1: a point beyond the globe or a speed beyond 0-1000 mm/a");
+        for (const auto &[name, from, to] : {std::tuple{"speed NaN", "46.1", "nan"}, {"speed 1e308", "46.1", "1e308"},
+                                            {"longitude -inf", "-123.305", "-inf"}, {"latitude 138.5", "38.541", "138.5"}}) {
+            QByteArray step = kSanAndreas;
+            step.replace(from, to);
+            QTest::newRow(name) << step << kPoles << badStep;
+        }
+        QTest::newRow("a second pole of a plate") << kSanAndreas << kPoles + "NA   48.709   -78.167   0.7486  again\n"
+                                                  << "poles, line 4: a second pole of NA";
     }
 
     void refused()

@@ -125,6 +125,15 @@ void TestPlateMotion::sinex()
     QVERIFY2(error.contains(QStringLiteral("WTZR lacks one of STAX, STAY, STAZ")), qPrintable(error));
     QVERIFY(!parseSinexPositions("+SITE/ID\n-SITE/ID\n", sites, error));
     QVERIFY2(error.contains(QStringLiteral("no SOLUTION/ESTIMATE")), qPrintable(error));
+
+    // A standard deviation of 1e200 m made the north, east and up deviations infinite.
+    for (const auto &[from, to] : {std::pair{"4.23154e-04", "1.35529e200"}, {"4.23154e-04", "-1.00000e-04"},
+                                   {"4.80156828521145e+06", "4.80156828521145e+16"}}) {
+        QByteArray damaged = text;
+        damaged.replace(from, to);
+        QVERIFY(!parseSinexPositions(damaged, sites, error));
+        QCOMPARE(error, QStringLiteral("line 9: a station coordinate or its standard deviation beyond 64000 km"));
+    }
 }
 
 void TestPlateMotion::geodetic_data()

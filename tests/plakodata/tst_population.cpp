@@ -184,6 +184,20 @@ void TestPopulation::grillesRefusees_data()
                                     << "not of cells of whole quarter degrees";
     QTest::newRow("not a number") << QByteArray("ncols 1\nnrows 1\nxllcorner -180\nyllcorner -90\ncellsize 1\nNODATA_value -9999\nx\n")
                                   << "value 1 of the grid is not a number";
+    // Sizes that no int holds are refused before they become one.
+    for (const char *n : {"nan", "inf", "2147483648", "1e300", "0", "2.5"})
+        QTest::newRow(qPrintable(QStringLiteral("ncols %1").arg(QLatin1String(n))))
+            << QByteArray("ncols ") + n + "\nnrows 1\nxllcorner -180\nyllcorner -90\ncellsize 1\nNODATA_value -9999\n1\n"
+            << "ncols and nrows must be whole numbers from 1 to 43200";
+    QTest::newRow("nrows inf") << QByteArray("ncols 1\nnrows inf\nxllcorner -180\nyllcorner -90\ncellsize 1\nNODATA_value -9999\n1\n")
+                               << "ncols and nrows must be whole numbers from 1 to 43200";
+    QTest::newRow("cell size NaN") << QByteArray("ncols 1\nnrows 1\nxllcorner -180\nyllcorner -90\ncellsize nan\nNODATA_value -9999\n1\n")
+                                   << "the header does not describe a grid on the globe";
+    QTest::newRow("north of the pole") << QByteArray("ncols 1\nnrows 2\nxllcorner -180\nyllcorner 89\ncellsize 1\nNODATA_value -9999\n1 2\n")
+                                       << "the header does not describe a grid on the globe";
+    QTest::newRow("ten billion people in a cell")
+        << QByteArray("ncols 1\nnrows 1\nxllcorner -180\nyllcorner -90\ncellsize 1\nNODATA_value -9999\n1e10\n")
+        << "value 1 of the grid, 1e+10, is more people than a cell can hold";
 }
 
 void TestPopulation::grillesRefusees()

@@ -1,13 +1,18 @@
 #include "etalonnageCourbes.h"
+#include "gzipfile.h"
 #include "stationpicture.h"
 #include "stationpictures.h"
 #include "timeseries.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+
+#include <zlib.h>
 
 using namespace plakodata;
 
@@ -74,6 +79,13 @@ private slots:
             << QByteArray("1995.37865997 -1.258996 x -0.017237 0 0 0 0 0 0 0 1995 5 19 13 20 0\n"
                           "1995.38 -1.2 -0.4 -0.01 0 0 0 0 0 0 0 1995 5 20 13 20 0\n")
             << "line 1: a position field is missing or not a number";
+        // Values no daily position has: the picture of such a series took seconds, or ever, to draw.
+        const QByteArray suite = " -0.444594 -0.017237 0 0 0 0 0 0 0 1995 5 19 13 20 0\n";
+        QTest::newRow("année 1e15") << "1e15 -1.258996" + suite << "line 1: the date 1e+15 is not a year from 1980 to 2100";
+        QTest::newRow("année 4887103") << "4887103 -1.258996" + suite
+                                       << "line 1: the date 4.8871e+06 is not a year from 1980 to 2100";
+        QTest::newRow("position de 1e308 m") << "1995.37865997 1e308" + suite
+                                             << "line 1: a position 1e+308 m from the reference, beyond the size of the Earth";
     }
     void erreurs()
     {
@@ -84,6 +96,27 @@ private slots:
         QString erreur;
         QVERIFY(!readSeries(b, s, erreur));
         QTEST(erreur, "message");
+    }
+
+    // A small gzip file that holds far more than a series is refused without being held whole.
+    void fichierTropGrand()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString chemin = dossier.filePath(QStringLiteral("bombe.tenv3.gz"));
+        gzFile gz = gzopen(QFile::encodeName(chemin).constData(), "wb9");
+        QVERIFY(gz);
+        const QByteArray zeros(1 << 20, '0');
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(gzwrite(gz, zeros.constData(), unsigned(zeros.size())), int(zeros.size()));
+        QCOMPARE(gzclose(gz), Z_OK);
+        QByteArray octets;
+        QString erreur;
+        QVERIFY(!readGzip(chemin, octets, erreur, 2 << 20));
+        QCOMPARE(erreur, chemin + QStringLiteral(": more than 2 MB, not a list this builder reads"));
+        QVERIFY(octets.isEmpty());
+        QVERIFY2(readGzip(chemin, octets, erreur, 3 << 20), qPrintable(erreur));
+        QCOMPARE(octets.size(), 3 << 20);
     }
 
     // The picture of each carried series, calibrated on its labelled ticks as a user does in the

@@ -78,15 +78,40 @@ void TestPlaques::lecture()
     QCOMPARE(m_modele.plaques[m_modele.Indice("NA")].nom, QStringLiteral("Amérique du Nord"));
     QCOMPARE(m_modele.plaques[m_modele.Indice("NA")].pole.degresParMa, 0.7486);
     QCOMPARE(m_modele.Indice("XX"), -1);
+
+    // Lines ended by CR alone read the same.
+    QByteArray cr = FichierPlaquesReel();
+    cr.replace("\r\n", "\r");
+    ModelePlaques modele;
+    QString erreur;
+    QVERIFY2(Lire(cr, modele, erreur), qPrintable(erreur));
+    QCOMPARE(modele.plaques.size(), size_t(52));
+    QCOMPARE(modele.pas.size(), size_t(5819));
 }
 
 void TestPlaques::fichiersRefuses_data()
 {
     QTest::addColumn<QByteArray>("texte");
     QTest::addColumn<QString>("erreur");
-    const QByteArray entete = "PLAQUES PB2002\r\nP PA 0 0 0 Pacifique\r\nP NA 48.709 -78.167 0.7486 Amérique du Nord\r\n";
+    const QByteArray entete = "PLAQUES PB2002 2 1\r\nP PA 0 0 0 Pacifique\r\nP NA 48.709 -78.167 0.7486 Amérique du Nord\r\n";
+    const QString pasUnFichier = QStringLiteral("ce n'est pas un fichier de plaques (la première ligne doit être "
+                                                "« PLAQUES modèle plaques pas »)");
     QTest::newRow("vide") << QByteArray() << "fichier vide";
-    QTest::newRow("autre fichier") << QByteArray("S PA NA OTF - 46 -122 37 -121 36\r\n") << "ce n'est pas un fichier de plaques";
+    QTest::newRow("autre fichier") << QByteArray("S PA NA OTF - 46 -122 37 -121 36\r\n") << pasUnFichier;
+    QTest::newRow("en-tête sans les nombres") << QByteArray("PLAQUES PB2002\r\nP PA 0 0 0 Pacifique\r\n") << pasUnFichier;
+    // A file cut at a line end, down to its header: how much of it is there is said.
+    QTest::newRow("en-tête seul") << QByteArray("PLAQUES PB2002 2 1\r\n")
+                                  << "fichier incomplet, 0 plaques lues sur 2 et 0 pas de limites sur 1";
+    QTest::newRow("coupé après les plaques") << entete
+                                             << "fichier incomplet, 2 plaques lues sur 2 et 0 pas de limites sur 1";
+    QTest::newRow("plus de pas qu'annoncés")
+        << entete + "S PA NA OTF - 46 -122 37 -121 36\r\nS PA NA OTF - 46 -121 36 -120 35\r\n"
+        << "ligne 5 : plus de plaques ou de pas de limites que les 2 et 1 annoncés";
+    // Values no plate has: the relative rotation of two plates would be infinite.
+    QTest::newRow("rotation de 1e308 degrés par Ma")
+        << QByteArray("PLAQUES PB2002 2 1\r\nP PA 0 0 1e308 Pacifique\r\n") << "ligne 2 illisible";
+    QTest::newRow("vitesse de 1e308 mm/an") << entete + "S PA NA OTF - 1e308 -122 37 -121 36\r\n" << "ligne 4 illisible";
+    QTest::newRow("pôle NaN") << QByteArray("PLAQUES PB2002 2 1\r\nP PA nan 0 0 Pacifique\r\n") << "ligne 2 illisible";
     QTest::newRow("plaque inconnue") << entete + "S PA XX OTF - 46 -122 37 -121 36\r\n" << "ligne 4 illisible";
     QTest::newRow("classe inconnue") << entete + "S PA NA ABC - 46 -122 37 -121 36\r\n" << "ligne 4 illisible";
     QTest::newRow("latitude hors limites") << entete + "S PA NA OTF - 46 -122 97 -121 36\r\n" << "ligne 4 illisible";

@@ -71,14 +71,12 @@ QByteArray examplesText(const std::vector<Example> &examples)
     QByteArray text;
     for (const Example &e : examples) {
         const plako::TStationGPS &s = e.station;
+        // One substitution of all the fields: chained arg() calls would read a "%1" inside a code
+        // as a place for the next value.
         text += QStringLiteral("%1  %2\t%3\t%4\t%5\t%6\t%7\r\n")
-                    .arg(s.Code.leftJustified(4, QLatin1Char(' '), true))
-                    .arg(s.Latitude, 0, 'f', 4)
-                    .arg(s.Longitude, 0, 'f', 4)
-                    .arg(s.Altitude, 0, 'f', 1)
-                    .arg(s.VitLatitude, 0, 'f', 2)
-                    .arg(s.VitLongitude, 0, 'f', 2)
-                    .arg(e.plate)
+                    .arg(s.Code.leftJustified(4, QLatin1Char(' '), true), QString::number(s.Latitude, 'f', 4),
+                         QString::number(s.Longitude, 'f', 4), QString::number(s.Altitude, 'f', 1),
+                         QString::number(s.VitLatitude, 'f', 2), QString::number(s.VitLongitude, 'f', 2), e.plate)
                     .toLatin1();
     }
     return text;

@@ -6,21 +6,35 @@
 
 namespace plakodata {
 
-bool readFile(const QString &path, QByteArray &bytes, QString &error)
+namespace {
+
+QString tooLarge(const QString &path, qint64 maximum)
+{
+    return QStringLiteral("%1: more than %2 MB, not a list this builder reads").arg(path).arg(maximum >> 20);
+}
+
+} // namespace
+
+bool readFile(const QString &path, QByteArray &bytes, QString &error, qint64 maximum)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
+    if (file.size() > maximum) {
+        bytes.clear();
+        error = tooLarge(path, maximum);
+        return false;
+    }
     bytes = file.readAll();
     return true;
 }
 
-bool readGzip(const QString &path, QByteArray &bytes, QString &error)
+bool readGzip(const QString &path, QByteArray &bytes, QString &error, qint64 maximum)
 {
     QByteArray packed;
-    if (!readFile(path, packed, error))
+    if (!readFile(path, packed, error, maximum))
         return false;
     bytes.clear();
     z_stream stream{};
@@ -41,6 +55,12 @@ bool readGzip(const QString &path, QByteArray &bytes, QString &error)
         if (status != Z_OK && status != Z_STREAM_END)
             break;
         bytes.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        if (bytes.size() > maximum) {
+            inflateEnd(&stream);
+            bytes.clear();
+            error = tooLarge(path, maximum);
+            return false;
+        }
         if (status == Z_STREAM_END && stream.avail_in > 0) {   // a further member
             if (inflateReset(&stream) != Z_OK)
                 break;

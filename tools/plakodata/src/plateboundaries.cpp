@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "gzipfile.h"
+#include "modelePlaques.h"
 #include "outputs.h"
 
 #include <QDir>
@@ -49,6 +50,14 @@ bool isNumber(const QString &text)
     return ok;
 }
 
+// A number within [low, high]: NaN and infinities are not.
+bool numberWithin(const QString &text, double low, double high)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && v >= low && v <= high;
+}
+
 } // namespace
 
 QStringList plateSources(const QString &listsDir)
@@ -65,7 +74,7 @@ QStringList plateOutputs()
 bool plateBoundariesFile(const QByteArray &steps, const QByteArray &poles, QByteArray &file, QString &error)
 {
     QStringList lines = {
-        QStringLiteral("PLAQUES PB2002"),
+        QString(),   // the header, with the counts, once they are known
         QStringLiteral("# Bird, P. (2003), An updated digital model of plate boundaries, Geochem. Geophys. "
                        "Geosyst. 4(3), 1027, doi:10.1029/2001GC000252; files converted by H. Ahlenius, "
                        "Nordpil; ODC-By 1.0."),
@@ -84,9 +93,18 @@ bool plateBoundariesFile(const QByteArray &steps, const QByteArray &poles, QByte
             continue;
         // (A2, F9.3, F10.3, F9.4), then the source of the pole.
         const QStringList f = row.left(30).simplified().split(QLatin1Char(' '));
-        if (f.size() != 4 || !isNumber(f[1]) || !isNumber(f[2]) || !isNumber(f[3])
-            || !plateNames().contains(f[0])) {
+        if (f.size() != 4 || !plateNames().contains(f[0])) {
             error = QStringLiteral("poles, line %1: not a pole of a known plate").arg(lineNumber);
+            return false;
+        }
+        if (!numberWithin(f[1], -90, 90) || !numberWithin(f[2], -180, 180)
+            || !numberWithin(f[3], -plako::VitesseRotationMax, plako::VitesseRotationMax)) {
+            error = QStringLiteral("poles, line %1: a position beyond the globe or a rate beyond %2 degrees/Ma")
+                        .arg(lineNumber).arg(plako::VitesseRotationMax);
+            return false;
+        }
+        if (withPole.contains(f[0])) {
+            error = QStringLiteral("poles, line %1: a second pole of %2").arg(lineNumber).arg(f[0]);
             return false;
         }
         withPole.insert(f[0]);
@@ -113,6 +131,12 @@ bool plateBoundariesFile(const QByteArray &steps, const QByteArray &poles, QByte
             error = QStringLiteral("steps, line %1: not a boundary step").arg(lineNumber);
             return false;
         }
+        if (!numberWithin(f[2], -180, 180) || !numberWithin(f[3], -90, 90) || !numberWithin(f[4], -180, 180)
+            || !numberWithin(f[5], -90, 90) || !numberWithin(f[8], 0, plako::VitesseLimiteMax)) {
+            error = QStringLiteral("steps, line %1: a point beyond the globe or a speed beyond 0-%2 mm/a")
+                        .arg(lineNumber).arg(plako::VitesseLimiteMax);
+            return false;
+        }
         if (!withPole.contains(left) || !withPole.contains(right)) {
             error = QStringLiteral("steps, line %1: plate without a pole").arg(lineNumber);
             return false;
@@ -127,6 +151,8 @@ bool plateBoundariesFile(const QByteArray &steps, const QByteArray &poles, QByte
         error = QStringLiteral("steps: no boundary step");
         return false;
     }
+    // The counts let the program tell a cut file from a whole one.
+    lines[0] = QStringLiteral("PLAQUES PB2002 %1 %2").arg(withPole.size()).arg(count);
     file = plako::TexteVersCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     return true;
 }

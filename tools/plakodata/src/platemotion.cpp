@@ -98,6 +98,11 @@ bool parseSinexPositions(const QByteArray &text, std::map<QString, SinexSite> &s
             error = QStringLiteral("line %1: unreadable station coordinate").arg(n + 1);
             return false;
         }
+        if (std::fabs(value) > kMaxSinexMetres || !(sigma >= 0 && sigma <= kMaxSinexMetres)) {
+            error = QStringLiteral("line %1: a station coordinate or its standard deviation beyond %2 km")
+                        .arg(n + 1).arg(kMaxSinexMetres / 1000);
+            return false;
+        }
         const QString code = QString::fromLatin1(f[2]);
         SinexSite &site = sites[code];
         const int axis = f[1][3] - 'X';

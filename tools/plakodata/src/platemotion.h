@@ -29,8 +29,12 @@ struct SinexSite {
     Vec3 sigma;   // standard deviations of X, Y, Z, m
 };
 
+// No station coordinate or standard deviation goes beyond this, m (ten times the Earth's radius).
+constexpr double kMaxSinexMetres = 6.4e7;
+
 // Station positions of the SOLUTION/ESTIMATE block (STAX, STAY, STAZ in m), keyed by the 4-character
-// code. A station listed with several solutions keeps the last one.
+// code. A station listed with several solutions keeps the last one. A coordinate beyond
+// kMaxSinexMetres, or a standard deviation that is negative or beyond it, fails with its line.
 bool parseSinexPositions(const QByteArray &text, std::map<QString, SinexSite> &sites, QString &error);
 
 struct Geodetic {

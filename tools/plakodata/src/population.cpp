@@ -30,13 +30,24 @@ bool parseAsciiGrid(const QByteArray &text, AsciiGrid &grid, QString &error)
             return false;
         }
     }
+    // Checked before they become integers: a damaged header may hold NaN, infinities or 1e300.
+    const auto wholeCount = [](double v) { return v >= 1 && v <= 43200 && v == std::floor(v); };
+    if (!wholeCount(header[0]) || !wholeCount(header[1])) {
+        error = QStringLiteral("ncols and nrows must be whole numbers from 1 to 43200");
+        return false;
+    }
+    if (!(header[4] > 0 && header[4] <= 180) || !(header[2] >= -360 && header[2] <= 360)
+        || !(header[3] >= -90 && header[3] + header[1] * header[4] <= 90 + 1e-9)) {
+        error = QStringLiteral("the header does not describe a grid on the globe");
+        return false;
+    }
     grid.cols = int(header[0]);
     grid.rows = int(header[1]);
     grid.westLon = header[2];
     grid.southLat = header[3];
     grid.cellSize = header[4];
     const qsizetype count = qsizetype(grid.cols) * grid.rows;
-    if (grid.cols <= 0 || grid.rows <= 0 || tokens.size() - 12 != count) {
+    if (tokens.size() - 12 != count) {
         error = QStringLiteral("the grid holds %1 values, not %2 x %3").arg(tokens.size() - 12).arg(grid.cols).arg(grid.rows);
         return false;
     }
@@ -46,6 +57,10 @@ bool parseAsciiGrid(const QByteArray &text, AsciiGrid &grid, QString &error)
         const double v = tokens[12 + i].toDouble(&ok);
         if (!ok || !std::isfinite(v)) {
             error = QStringLiteral("value %1 of the grid is not a number").arg(i + 1);
+            return false;
+        }
+        if (v > kMaxCellPopulation && v != header[5]) {
+            error = QStringLiteral("value %1 of the grid, %2, is more people than a cell can hold").arg(i + 1).arg(v);
             return false;
         }
         grid.values[std::size_t(i)] = v == header[5] || v < 0 ? 0.0 : v;

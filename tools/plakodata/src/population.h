@@ -17,8 +17,14 @@ struct AsciiGrid {
     std::vector<double> values;   // row-major from the north row; negative values (no data) as 0
 };
 
+// No cell of the Earth holds this many people (the world holds eight billion).
+inline constexpr double kMaxCellPopulation = 1e9;
+
 // Reads the six header lines (ncols, nrows, xllcorner, yllcorner, cellsize, NODATA_value) and
-// the rows; false with a reason for another layout or a short file.
+// the rows; false with a reason for another layout, a short file, a header that does not describe
+// a grid on the globe (ncols and nrows whole numbers from 1 to 43200, corners and cell size in
+// degrees on the globe) or a count that is not a number from 0 to kMaxCellPopulation (the no-data
+// value and negative counts aside).
 bool parseAsciiGrid(const QByteArray &text, AsciiGrid &grid, QString &error);
 
 struct QuarterDegreeCounts {

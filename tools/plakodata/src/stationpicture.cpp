@@ -23,9 +23,13 @@ double bottom(int graph)
     return plako::GrapheYMax[std::size_t(graph)] + plako::CoupeY;
 }
 
-// The smallest of 1, 2, 5 times a power of ten that cuts `span` in at most `parts` steps.
+// The smallest of 1, 2, 5 times a power of ten that cuts `span` in at most `parts` steps; 1 for a
+// span that is not a positive finite number (the reader bounds the values, this keeps the loop
+// below finite whatever it is given).
 double niceStep(double span, int parts)
 {
+    if (!(span > 0 && span < 1e300))
+        return 1;
     double power = std::pow(10.0, std::floor(std::log10(span / parts)));
     for (;; power *= 10)
         for (double m : {1.0, 2.0, 5.0})

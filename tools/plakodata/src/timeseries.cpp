@@ -99,6 +99,21 @@ bool readSeries(QIODevice &in, StationSeries &series, QString &error)
             error = QStringLiteral("line %1: a position field is missing or not a number").arg(lineNumber);
             return false;
         }
+        if (!(day.year >= kFirstSeriesYear && day.year <= kLastSeriesYear)) {
+            error = QStringLiteral("line %1: the date %2 is not a year from %3 to %4")
+                        .arg(lineNumber).arg(day.year).arg(kFirstSeriesYear).arg(kLastSeriesYear);
+            return false;
+        }
+        for (int c = 0; c < 3; ++c)
+            if (!(std::fabs(component(day, c)) <= kMaxPositionMetres)) {
+                error = QStringLiteral("line %1: a position %2 m from the reference, beyond the size of the Earth")
+                            .arg(lineNumber).arg(component(day, c));
+                return false;
+            }
+        if (read.days.size() == kMaxDailyPositions) {
+            error = QStringLiteral("line %1: more than %2 positions, not a daily series").arg(lineNumber).arg(kMaxDailyPositions);
+            return false;
+        }
         read.days.push_back(day);
     }
     if (read.days.empty()) {
@@ -112,7 +127,8 @@ bool readSeries(QIODevice &in, StationSeries &series, QString &error)
 bool readSeriesFile(const QString &path, StationSeries &series, QString &error)
 {
     QByteArray bytes;
-    if (!(path.endsWith(QLatin1String(".gz")) ? readGzip(path, bytes, error) : readFile(path, bytes, error)))
+    if (!(path.endsWith(QLatin1String(".gz")) ? readGzip(path, bytes, error, kMaxSeriesBytes)
+                                               : readFile(path, bytes, error, kMaxSeriesBytes)))
         return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

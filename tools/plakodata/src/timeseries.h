@@ -29,9 +29,19 @@ struct StationSeries {
     std::vector<DailyPosition> days;
 };
 
+// What a daily series may hold: dates within the years of GNSS positions (those the curves window
+// calibrates), positions within the Earth's size of their reference, at most this many positions.
+inline constexpr double kFirstSeriesYear = 1980;
+inline constexpr double kLastSeriesYear = 2100;
+inline constexpr double kMaxPositionMetres = 2.0e7;
+inline constexpr std::size_t kMaxDailyPositions = 1000000;
+// The largest series file read, decompressed (a daily series of 120 years takes a few MB).
+inline constexpr qint64 kMaxSeriesBytes = 256LL << 20;
+
 // Reads a whole series. Lines that are not positions (headers, comments, blank) are passed over;
-// a position line with missing or non-numeric fields fails with its line number, as does a file
-// with no position at all.
+// a position line with missing or non-numeric fields, or with a date or position beyond the
+// bounds above, fails with its line number, as does a file with no position at all or with more
+// than kMaxDailyPositions.
 bool readSeries(QIODevice &in, StationSeries &series, QString &error);
 
 // The same from a file, gzip-compressed or not ("*.gz"); the code of a ".series" file is taken

@@ -1,0 +1,9 @@
+planisphere3600.jpg
+planisphere_nb2.jpg
+planisphere7200.jpg
+planispherenb.jpg
+table2.txt
+s.fse
+volcans.fvo
+etopo10.bil
+Pop9515.tdp

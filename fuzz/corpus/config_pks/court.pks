@@ -1,0 +1,2 @@
+carte.jpg
+nb.jpg
