@@ -143,7 +143,7 @@ ColonnesFDSN LireEnteteFDSN(QByteArrayView ligne)
 
 QByteArrayView PremiereLigneNonBlanche(QByteArrayView texte)
 {
-    for (const QByteArrayView ligne : DecouperLignes(texte))
+    for (const QByteArrayView ligne : DecouperLignes(SansBOM(texte)))
         if (!LigneBlanche(ligne))
             return ligne;
     return {};
@@ -319,7 +319,7 @@ ResultatFichier ImporterSeismesFDSN(QIODevice &source, const OptionsSeismes &opt
     ColonnesFDSN c;
     while (!lecteur.Fin() && !c.Complet()) {
         const QByteArrayView ligne = lecteur.LireLigneTexte();
-        if (LigneBlanche(ligne))
+        if (LigneBlanche(SansBOM(ligne)))
             continue;
         c = LireEnteteFDSN(ligne);
         if (!c.Complet())
