@@ -19,6 +19,8 @@ namespace {
 
 // Bytes of an error answer kept for its message.
 constexpr qsizetype CorpsErreurMax = 16 * 1024;
+// Bytes of an answer held in memory before they are written.
+constexpr qint64 TamponReponse = 512 * 1024;
 // Longest pause asked by a service (Retry-After) that is waited for.
 constexpr int AttenteMaxMs = 120'000;
 
@@ -125,6 +127,8 @@ void TelechargementFDSN::Envoyer()
 
     m_reponse = m_reseau.get(requete);
     QNetworkReply *reponse = m_reponse;
+    // What arrives faster than it is written waits in the connection, not in memory.
+    reponse->setReadBufferSize(TamponReponse);
     connect(reponse, &QNetworkReply::readyRead, this, &TelechargementFDSN::Lire);
     connect(reponse, &QNetworkReply::metaDataChanged, this, [this] { m_silence.start(); });
     connect(reponse, &QNetworkReply::finished, this, [this, reponse] { Fin(reponse); });

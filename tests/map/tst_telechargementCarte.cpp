@@ -198,6 +198,7 @@ private slots:
         Servir();
         QTest::mouseClick(Objet<QToolButton>(*m_carte, "Bcadre"), Qt::LeftButton);
         const QPoint a = ControleDe(*m_carte, 40, 130), b = ControleDe(*m_carte, 20, 150);
+        Survoler(*m_carte, 40, 130);
         QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
         QTest::mouseMove(VueDe(*m_carte), b);
         QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
