@@ -92,7 +92,9 @@ void TTelechargementSeismes::Construire()
     periode->addWidget(m_fin);
     periode->addWidget(new QLabel(QStringLiteral("(jours en temps universel)"), criteres));
     periode->addStretch();
-    formeCriteres->addRow(QStringLiteral("&Du :"), periode);
+    auto *du = new QLabel(QStringLiteral("&Du :"), criteres);
+    du->setBuddy(m_debut);
+    formeCriteres->addRow(du, periode);
     m_magnitude = new QDoubleSpinBox(criteres);
     m_magnitude->setObjectName(QStringLiteral("MagnitudeMin"));
     m_magnitude->setRange(0.0, 9.9);
@@ -130,6 +132,7 @@ void TTelechargementSeismes::Construire()
     m_barre->setRange(0, 1);
     m_barre->setValue(0);
     m_barre->setFormat(QStringLiteral("%v sur %m parties"));
+    m_barre->setTextVisible(false);
     colonne->addWidget(m_barre);
     m_recus = new QLabel(TexteSeismesRecus(0), this);
     m_recus->setObjectName(QStringLiteral("Recus"));
@@ -271,6 +274,7 @@ void TTelechargementSeismes::Progression(qint64 seismes, int faites, int prevues
     // One part: no number of parts to show, the bar says that something is going on.
     m_barre->setRange(0, prevues > 1 ? prevues : 0);
     m_barre->setValue(faites);
+    m_barre->setTextVisible(prevues > 1);
     m_recus->setText(TexteSeismesRecus(seismes));
 }
 
@@ -279,6 +283,7 @@ void TTelechargementSeismes::Termine()
     const BilanTelechargement &bilan = m_telechargement.Bilan();
     m_barre->setRange(0, std::max(1, bilan.parties));
     m_barre->setValue(bilan.parties - bilan.partiesManquantes);
+    m_barre->setTextVisible(bilan.parties > 1);
     switch (bilan.issue) {
     case BilanTelechargement::Complet:
         Recevoir();

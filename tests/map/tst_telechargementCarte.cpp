@@ -44,6 +44,7 @@ class TestTelechargementCarte : public TestCarteDemarree {
     // The service as it answers unless a test changes it.
     void Servir()
     {
+        m_serveur->limite = 20000;
         m_serveur->ajuster = nullptr;
         m_serveur->requetes.clear();
     }
@@ -234,6 +235,34 @@ private slots:
                                         "Le catalogue affiché est inchangé."));
         QCOMPARE(Catalogue(), avant);
         QCOMPARE(Fichiers(), fichiers);
+    }
+
+    // While the answers arrive, the bar counts the parts done of the parts known, and the label
+    // the earthquakes received so far.
+    void progression()
+    {
+        Servir();
+        m_serveur->limite = 8000;
+        m_serveur->ajuster = [](const ServeurFDSN::Requete &, int numero, ServeurFDSN::Reponse &r) {
+            if (numero == 3)
+                r.pauseApres = 1000;
+        };
+        Remplir(QDate(2013, 1, 1), QDate(2023, 11, 4), 5.0);
+        QTest::mouseClick(Champ<QPushButton>("Telecharger"), Qt::LeftButton);
+        // The first part (the second query, after the refusal) whole, and 1000 of the second.
+        QTRY_COMPARE_WITH_TIMEOUT(m_serveur->requetes.size(), 3, 20000);
+        const qint64 recus = qint64(m_serveur->Selection(m_serveur->requetes[1].parametres).size()) + 1000;
+        QTRY_COMPARE_WITH_TIMEOUT(Champ<QLabel>("Recus")->text(), TexteSeismesRecus(recus), 20000);
+        QProgressBar *barre = Champ<QProgressBar>("Progression");
+        QCOMPARE(barre->maximum(), 3);
+        QCOMPARE(barre->value(), 1);
+        QCOMPARE(barre->text(), QStringLiteral("1 sur 3 parties"));
+        QVERIFY(Champ<QPushButton>("Annuler")->isEnabled());
+        m_serveur->Reprendre();
+        QTRY_VERIFY_WITH_TIMEOUT(Champ<QPushButton>("Telecharger")->isEnabled(), 30000);
+        QCOMPARE(Catalogue().size(), std::size_t(18275));
+        QCOMPARE(barre->value(), 3);
+        m_serveur->limite = 20000;
     }
 
     // "Annuler" while the service says nothing: the bar shows that something goes on, then the

@@ -92,6 +92,7 @@ struct ServeurFDSN::Connexion {
     bool repondu = false;
     Reponse reponse;
     std::size_t suivant = 0;   // next event to write
+    bool repris = false;       // past its pause
     bool fini = false;
 };
 
@@ -215,6 +216,14 @@ QByteArray ServeurFDSN::Corps(const std::vector<qint64> &evenements, const QByte
     return corps + Fin(format);
 }
 
+void ServeurFDSN::Reprendre()
+{
+    for (Connexion *c : std::as_const(m_connexions)) {
+        c->repris = true;
+        Ecrire(c);
+    }
+}
+
 void ServeurFDSN::NouvelleConnexion()
 {
     while (QTcpSocket *socket = m_serveur.nextPendingConnection()) {
@@ -318,7 +327,10 @@ void ServeurFDSN::Ecrire(Connexion *c)
     if (c->fini || !c->repondu || c->reponse.muet)
         return;
     const Reponse &rep = c->reponse;
+    const std::size_t pause = rep.pauseApres < 0 || c->repris ? rep.evenements.size() : std::size_t(rep.pauseApres);
     while (c->socket->bytesToWrite() < EnAttenteMax) {
+        if (c->suivant >= pause && pause < rep.evenements.size())
+            return;
         if (c->suivant >= rep.evenements.size()) {
             const QByteArray fin = Fin(rep.format);
             if (!fin.isEmpty())
@@ -329,7 +341,7 @@ void ServeurFDSN::Ecrire(Connexion *c)
             return;
         }
         QByteArray morceau;
-        for (int k = 0; k < 500 && c->suivant < rep.evenements.size(); ++k, ++c->suivant)
+        for (int k = 0; k < 500 && c->suivant < std::min(pause, rep.evenements.size()); ++k, ++c->suivant)
             morceau += (rep.format == "geojson" && c->suivant ? "," : "") + Ligne(rep.evenements[c->suivant], rep.format);
         c->socket->write(QByteArray::number(morceau.size(), 16) + "\r\n" + morceau + "\r\n");
     }

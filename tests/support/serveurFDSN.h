@@ -10,7 +10,8 @@
 // with an id of its own ("us7000abcd", "us7000abcd-2", ...) at the same time and place.
 //
 // Every answer can be changed by the test before it is sent (`ajuster`): its status, its body,
-// gzip, a connection closed after some bytes of the body, or no answer at all. A body made of
+// gzip, a connection closed after some bytes of the body, a pause after some events until the test
+// lets it go on, or no answer at all. A body made of
 // events is written as it goes out (chunked), never held whole, unless it is gzipped or cut.
 #include <QByteArray>
 #include <QList>
@@ -47,6 +48,7 @@ public:
         QByteArray format = "text";      // of the events: "text", "csv" or "geojson"
         bool gzip = false;
         qint64 couperApres = -1;         // close the connection after this many bytes of the body
+        qint64 pauseApres = -1;          // stop after this many events, until Reprendre()
         bool muet = false;               // never answer
     };
 
@@ -64,6 +66,9 @@ public:
     // Called with each query (numbered from 1) and the answer prepared for it.
     std::function<void(const Requete &, int numero, Reponse &)> ajuster;
     QList<Requete> requetes;      // the queries received, in order
+
+    // Answers stopped by their pauseApres go on.
+    void Reprendre();
 
     // The events held, in time order (each copy of an event after it).
     qint64 NombreEvenements() const { return qint64(m_base.size()) * m_copies; }
