@@ -47,6 +47,25 @@ bool DansBornes(const TSeisme &s)
         && BornesProfondeur.Contient(s.Profondeur) && BornesMagnitude.Contient(s.Magnitude);
 }
 
+// What the fields of one line of a list give: an event, one of another type, or nothing readable.
+enum class Lecture { Seisme, AutreType, Illisible };
+
+// The event of a line of a list whose columns `c` names (its type column optional): the type
+// kept or left out, then time, position, depth and magnitude read and within their bounds.
+template <class Champs, class Colonnes>
+Lecture LireEvenement(const Champs &champs, const Colonnes &c, const OptionsSeismes &options, TSeisme &s)
+{
+    if (c.type >= 0 && !Retenu(QString::fromUtf8(champs[c.type]), options))
+        return Lecture::AutreType;
+    const auto date = LireDateISO(champs[c.temps]);
+    const auto lat = NombrePoint(champs[c.latitude]), lon = NombrePoint(champs[c.longitude]);
+    const auto prof = NombrePoint(champs[c.profondeur]), mag = NombrePoint(champs[c.magnitude]);
+    if (!date || !lat || !lon || !prof || !mag)
+        return Lecture::Illisible;
+    s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
+    return DansBornes(s) ? Lecture::Seisme : Lecture::Illisible;
+}
+
 void Ignorer(ResultatFichier &r, qint64 ligne)
 {
     if (r.lignesIgnorees++ == 0)
@@ -226,17 +245,13 @@ ResultatFichier ImporterSeismesComCatCSV(QByteArrayView texte, const OptionsSeis
             Ignorer(r, n + 1);
             continue;
         }
-        if (c.type >= 0 && !Retenu(QString::fromUtf8(champs[c.type]), options)) {
+        TSeisme s;
+        const Lecture lu = LireEvenement(champs, c, options, s);
+        if (lu == Lecture::AutreType) {
             ++r.autresEvenements;
             continue;
         }
-        const auto date = LireDateISO(champs[c.temps]);
-        const auto lat = NombrePoint(champs[c.latitude]), lon = NombrePoint(champs[c.longitude]);
-        const auto prof = NombrePoint(champs[c.profondeur]), mag = NombrePoint(champs[c.magnitude]);
-        TSeisme s;
-        if (date && lat && lon && prof && mag)
-            s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
-        if (!date || !lat || !lon || !prof || !mag || !DansBornes(s)) {
+        if (lu == Lecture::Illisible) {
             Ignorer(r, n + 1);
             continue;
         }
@@ -353,17 +368,13 @@ ResultatFichier ImporterSeismesFDSN(QIODevice &source, const OptionsSeismes &opt
             Ignorer(r, numero);
             continue;
         }
-        if (c.type >= 0 && !Retenu(QString::fromUtf8(champs[c.type]), options)) {
+        TSeisme s;
+        const Lecture lu = LireEvenement(champs, c, options, s);
+        if (lu == Lecture::AutreType) {
             ++r.autresEvenements;
             continue;
         }
-        const auto date = LireDateISO(champs[c.temps]);
-        const auto lat = NombrePoint(champs[c.latitude]), lon = NombrePoint(champs[c.longitude]);
-        const auto prof = NombrePoint(champs[c.profondeur]), mag = NombrePoint(champs[c.magnitude]);
-        TSeisme s;
-        if (date && lat && lon && prof && mag)
-            s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
-        if (!date || !lat || !lon || !prof || !mag || !DansBornes(s)) {
+        if (lu == Lecture::Illisible) {
             Ignorer(r, numero);
             continue;
         }

@@ -1,6 +1,6 @@
 #include "moduleTelechargement.h"
 
-#include "TelechargementSeismes.h"
+#include "dialogueTelechargement.h"
 #include "contexteCarte.h"
 #include "messagesTelechargement.h"
 
@@ -24,7 +24,6 @@ TTelechargementSeismes *ModuleTelechargement::Fenetre()
 {
     if (!m_fenetre) {
         m_fenetre = std::make_unique<TTelechargementSeismes>(m_contexte.parametres.repertoireProgramme, m_contexte.fenetre);
-        m_fenetre->setWindowFlag(Qt::Window);
         m_fenetre->setAttribute(Qt::WA_QuitOnClose, false);
         m_fenetre->appliquer = [this](SeismesTelecharges &&s, bool ajouter) { return Appliquer(std::move(s), ajouter); };
     }

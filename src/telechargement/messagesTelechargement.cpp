@@ -93,8 +93,8 @@ QString TexteErreurService(int statut, const QString &message)
 
 QString TexteTropDeSeismes()
 {
-    return QStringLiteral("Le service trouve trop de séismes, même en une seconde : augmentez la magnitude minimum "
-                          "ou réduisez la zone.");
+    return QStringLiteral("Le service trouve trop de séismes pour cette demande : augmentez la magnitude minimum, "
+                          "raccourcissez la période ou réduisez la zone.");
 }
 
 QString TexteReponseInattendue(const QString &debut)

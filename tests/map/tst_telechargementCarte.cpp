@@ -4,7 +4,7 @@
 // is added to it, the zone delimited on the map, a refusal and a cancellation that leave the
 // catalogue and the data folder as they were.
 #include "Fcoupe.h"
-#include "TelechargementSeismes.h"
+#include "dialogueTelechargement.h"
 #include "couchesCarte.h"
 #include "delimCarte.h"
 #include "fixtureCarte.h"

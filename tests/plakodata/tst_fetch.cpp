@@ -2,7 +2,7 @@
 // with the data builder: the files it writes (the ".fse" and the answers beside it, one file for
 // text answers), the day bounds, a zone across 180°, answers cut short, no event, and the
 // arguments it refuses.
-#include "cli.h"
+#include "lancement.h"
 
 #include "catalogues.h"
 #include "gzipfile.h"
@@ -17,21 +17,6 @@
 using namespace plakodata;
 
 namespace {
-
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run run(const QStringList &args)
-{
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = dispatch(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 QByteArray Contenu(const QString &nom)
 {

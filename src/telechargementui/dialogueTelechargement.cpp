@@ -1,4 +1,4 @@
-#include "TelechargementSeismes.h"
+#include "dialogueTelechargement.h"
 
 #include "messagesTelechargement.h"
 
