@@ -238,6 +238,18 @@ private slots:
         QCOMPARE(b.requetes, statut >= 500 ? 4 : 1);
     }
 
+    // An address where no event service answers.
+    void adresseInconnue()
+    {
+        DemandeFDSN d = Demande(Utc(2015, 1, 1), Utc(2015, 2, 1));
+        d.service = QUrl(QStringLiteral("http://127.0.0.1:%1/fdsn/event/1/").arg(m_serveur->Port()));
+        const BilanTelechargement &b = Telecharger(d);
+        QCOMPARE(b.issue, BilanTelechargement::Echec);
+        QCOMPARE(b.message, QStringLiteral("Le service ne connaît pas l'adresse http://127.0.0.1:%1/fdsn/event/1/query "
+                                           "(erreur 404) : vérifiez l'adresse du service.")
+                                .arg(m_serveur->Port()));
+    }
+
     // A service down for a while: the query is asked again, and the download goes on.
     void serviceRevenu_data()
     {
