@@ -68,39 +68,55 @@ int AltitudePixel(const GrilleAltitudes &grille, const GeometrieCarte &geometrie
     return geometrie.DansGrille(m) ? grille.Altitude(m.ligne, m.colonne).value_or(0) : 0;
 }
 
+// The span of a band along its line, where the section starts, and km per unit along the line.
+struct Axe {
+    double lo, hi, depart, kmParUnite;
+};
+
+Axe AxeCoupe(const BandeCoupe &bande, int n, bool departBout1, const GeometrieCarte &g)
+{
+    const double depart = departBout1 ? bande.x1 : bande.x2;
+    const double arrivee = departBout1 ? bande.x2 : bande.x1;
+    const double longueur = n * PasKmGrille(g.UnitesParDegre());
+    return {std::min(bande.x1, bande.x2), std::max(bande.x1, bande.x2), depart,
+            arrivee != depart ? longueur / (arrivee - depart) : 0.0};
+}
+
+std::vector<TPointCoupe> Projetes(const ProjectionSeismes &p, const std::vector<TSeisme> &seismes)
+{
+    const Axe a = AxeCoupe(p.bande, p.pas, p.departBout1, p.geometrie);
+    std::vector<TPointCoupe> projetes;
+    for (const TSeisme &s : seismes) {
+        if (!(s.Magnitude > p.magnitudeMini))
+            continue;
+        const double l = DansFenetre(s.Longitude, p.geometrie);
+        const double x = p.bande.Long(s.Latitude, l);
+        const double y = p.bande.Travers(s.Latitude, l);
+        if (x >= a.lo && x <= a.hi && y >= p.bande.bordMin && y <= p.bande.bordMax && std::isfinite(s.Profondeur))
+            projetes.push_back(
+                {DistanceSurGrille((x - a.depart) * a.kmParUnite), ArrondiInt(std::clamp(s.Profondeur * 1000.0, -1e9, 1e9))});
+    }
+    return projetes;
+}
+
 void ProjeterSeismesVolcans(TBitmapSIG &document, const DonneesCoupe &donnees, const BandeCoupe &bande, int n,
                             bool departBout1)
 {
-    const double lo = std::min(bande.x1, bande.x2);
-    const double hi = std::max(bande.x1, bande.x2);
-    const double depart = departBout1 ? bande.x1 : bande.x2;
-    const double arrivee = departBout1 ? bande.x2 : bande.x1;
-    const double longueur = n * PasKmGrille(donnees.geometrie.UnitesParDegre());
-    const double kmParUnite = arrivee != depart ? longueur / (arrivee - depart) : 0.0;
-    const double centre = (bande.bordMin + bande.bordMax) / 2;
     const GeometrieCarte &g = donnees.geometrie;
+    const Axe a = AxeCoupe(bande, n, departBout1, g);
+    const double centre = (bande.bordMin + bande.bordMax) / 2;
 
     document.SeismesProjetes.clear();
-    if (donnees.seismes) {
-        for (const TSeisme &s : *donnees.seismes) {
-            if (!(s.Magnitude > donnees.magnitudeMini))
-                continue;
-            const double l = DansFenetre(s.Longitude, g);
-            const double x = bande.Long(s.Latitude, l);
-            const double y = bande.Travers(s.Latitude, l);
-            if (x >= lo && x <= hi && y >= bande.bordMin && y <= bande.bordMax && std::isfinite(s.Profondeur))
-                document.SeismesProjetes.push_back(
-                    {DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(std::clamp(s.Profondeur * 1000.0, -1e9, 1e9))});
-        }
-    }
+    if (donnees.seismes)
+        document.SeismesProjetes = Projetes({bande, g, n, departBout1, donnees.magnitudeMini}, *donnees.seismes);
     document.VolcansProjetes.clear();
     if (donnees.volcans) {
         for (const TVolcan &v : *donnees.volcans) {
             const double l = DansFenetre(v.Longitude, g);
             const double x = bande.Long(v.Latitude, l);
             const double y = bande.Travers(v.Latitude, l);
-            if (x >= lo && x <= hi && std::fabs(y - centre) <= 1.0 && std::isfinite(v.Altitude))
-                document.VolcansProjetes.push_back({DistanceSurGrille((x - depart) * kmParUnite), ArrondiInt(v.Altitude)});
+            if (x >= a.lo && x <= a.hi && std::fabs(y - centre) <= 1.0 && std::isfinite(v.Altitude))
+                document.VolcansProjetes.push_back({DistanceSurGrille((x - a.depart) * a.kmParUnite), ArrondiInt(v.Altitude)});
         }
     }
 }
@@ -122,6 +138,10 @@ BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document)
     const bool departA = a.controle.x() < b.controle.x()
         || (a.controle.x() == b.controle.x() && a.controle.y() >= b.controle.y());
     ProjeterSeismesVolcans(document, donnees, bande, n, departA);
+    document.Projection = donnees.seismes
+        ? std::make_shared<const ProjectionSeismes>(ProjectionSeismes{bande, g, n, departA, donnees.magnitudeMini})
+        : nullptr;
+    document.Inversee = false;
 
     const QPoint gauche = departA ? a.controle : b.controle;
     const QPoint droite = departA ? b.controle : a.controle;
@@ -134,6 +154,20 @@ BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document)
         document.PointsProfil.push_back({DistanceSurGrille(i * pas), donnees.altitude ? donnees.altitude(p) : 0});
     }
     return bande;
+}
+
+void ReprojeterSeismes(TBitmapSIG &document, const std::vector<TSeisme> &seismes)
+{
+    if (!document.Projection || document.PointsProfil.empty())
+        return;
+    document.SeismesProjetes = Projetes(*document.Projection, seismes);
+    if (document.Inversee) {
+        // As InverserCoupe turns them: the list reversed, each distance d become D - d.
+        const double longueur = DistanceSurGrille(document.PointsProfil.back().Distance);
+        std::reverse(document.SeismesProjetes.begin(), document.SeismesProjetes.end());
+        for (TPointCoupe &p : document.SeismesProjetes)
+            p.Distance = longueur - DistanceSurGrille(p.Distance);
+    }
 }
 
 } // namespace plako

@@ -59,6 +59,16 @@ struct DonneesCoupe {
     const std::vector<TVolcan> *volcans = nullptr;
 };
 
+// How the earthquakes of a section are projected: its band, the map it was drawn on, its length in
+// grid steps, the end it starts from and the minimum magnitude.
+struct ProjectionSeismes {
+    BandeCoupe bande;
+    GeometrieCarte geometrie;
+    int pas = 1;
+    bool departBout1 = true;
+    int magnitudeMini = 3;
+};
+
 // Earthquakes of the band whose magnitude is above the minimum and volcanoes within a degree of
 // the centre line, in catalogue order, at their distance along the section (n steps long) from its
 // left end: earthquakes with their depth in m, volcanoes with their altitude in m.
@@ -66,8 +76,12 @@ void ProjeterSeismesVolcans(TBitmapSIG &document, const DonneesCoupe &donnees, c
                             int n, bool departBout1);
 
 // Fills the profile (n + 1 samples along the segment on screen from its left end, one grid step
-// apart) and the projected earthquakes and volcanoes of the section document. Returns the band,
-// for the map.
+// apart) and the projected earthquakes and volcanoes of the section document, and keeps how the
+// earthquakes were projected when they were. Returns the band, for the map.
 BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document);
+
+// Projects the earthquakes of a section again, from another catalogue, as it was built (turned end
+// for end when the section has been since); nothing for a document built without earthquakes.
+void ReprojeterSeismes(TBitmapSIG &document, const std::vector<TSeisme> &seismes);
 
 } // namespace plako

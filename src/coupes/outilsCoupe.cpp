@@ -125,6 +125,7 @@ void InverserCoupe(TBitmapSIG &d)
     d.PointsProfil = Renverses(d.PointsProfil, longueur);
     d.SeismesProjetes = Renverses(d.SeismesProjetes, longueur);
     d.VolcansProjetes = Renverses(d.VolcansProjetes, longueur);
+    d.Inversee = !d.Inversee;
     for (TColorationCroute &c : d.Colorations) {
         const double x1 = DistanceSurGrille(c.X1);
         c.X1 = longueur - DistanceSurGrille(c.X2);

@@ -44,16 +44,33 @@ public:
 class CatalogueSeismes {
 public:
     std::vector<TSeisme> Seismes;
+    // The key of each event's id (CleIdentifiant, 0 when it has none), beside Seismes; empty when
+    // no event of the catalogue has one (".fse" files and the fixed-column export keep no ids).
+    std::vector<quint64> Cles;
     bool SeismesCharges = false;
 
     // ".fse" names are read as binary files, any other as a text export (ComCat CSV or GeoJSON,
-    // earthquakes only, or the fixed-column export, by content); every successful load
+    // FDSN text, earthquakes only, or the fixed-column export, by content); every successful load
     // replaces the whole catalogue. A text file that is not an export fails (the message names the
     // formats read) and leaves the catalogue as it was.
     ResultatFichier ChargerFichierSeismes(const QString &nom, const Separateurs &seps);
     ResultatFichier EnregistrerSeismesBinaire(const QString &nom) const;
     void Vider();
+
+    // Replaces the whole catalogue by `seismes` with their keys (as many, or none), and sets the
+    // flag.
+    void Remplacer(std::vector<TSeisme> &&seismes, std::vector<quint64> &&cles);
+    // Appends `seismes` (with their keys, as many or none) after the catalogue's own events, except
+    // those whose key the catalogue holds already: an event without a key is always added. Sets
+    // the flag; returns the number of events left out.
+    qint64 Ajouter(const std::vector<TSeisme> &seismes, const std::vector<quint64> &cles);
 };
+
+// Keeps the first of the events that share a key (the same event met in two lists) and removes
+// the others, in place, the order of the rest kept; events without a key are all kept. Returns
+// the number removed. `cles` holds one key per event (nothing is done when it is empty). Events in
+// time order, as services answer, need no memory beyond a group of events of the same second.
+qint64 RetirerDoublons(std::vector<TSeisme> &seismes, std::vector<quint64> &cles);
 
 class CatalogueVolcans {
 public:

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +47,25 @@ bool DansBornes(const TSeisme &s)
         && BornesProfondeur.Contient(s.Profondeur) && BornesMagnitude.Contient(s.Magnitude);
 }
 
+// What the fields of one line of a list give: an event, one of another type, or nothing readable.
+enum class Lecture { Seisme, AutreType, Illisible };
+
+// The event of a line of a list whose columns `c` names (its type column optional): the type
+// kept or left out, then time, position, depth and magnitude read and within their bounds.
+template <class Champs, class Colonnes>
+Lecture LireEvenement(const Champs &champs, const Colonnes &c, const OptionsSeismes &options, TSeisme &s)
+{
+    if (c.type >= 0 && !Retenu(QString::fromUtf8(champs[c.type]), options))
+        return Lecture::AutreType;
+    const auto date = LireDateISO(champs[c.temps]);
+    const auto lat = NombrePoint(champs[c.latitude]), lon = NombrePoint(champs[c.longitude]);
+    const auto prof = NombrePoint(champs[c.profondeur]), mag = NombrePoint(champs[c.magnitude]);
+    if (!date || !lat || !lon || !prof || !mag)
+        return Lecture::Illisible;
+    s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
+    return DansBornes(s) ? Lecture::Seisme : Lecture::Illisible;
+}
+
 void Ignorer(ResultatFichier &r, qint64 ligne)
 {
     if (r.lignesIgnorees++ == 0)
@@ -57,9 +77,10 @@ ResultatFichier NonReconnu()
     return ResultatFichier::Echec(TexteFormatSeismesNonReconnu());
 }
 
-// The header of a ComCat CSV export: the index of each column read, -1 for "type" when absent.
+// The header of a ComCat CSV export: the index of each column read, -1 for "type" and "id" when
+// absent.
 struct ColonnesComCat {
-    qsizetype temps = -1, latitude = -1, longitude = -1, profondeur = -1, magnitude = -1, type = -1;
+    qsizetype temps = -1, latitude = -1, longitude = -1, profondeur = -1, magnitude = -1, type = -1, id = -1;
     bool Complet() const { return temps >= 0 && latitude >= 0 && longitude >= 0 && profondeur >= 0 && magnitude >= 0; }
 };
 
@@ -76,14 +97,91 @@ ColonnesComCat LireEnteteComCat(QByteArrayView ligne)
                            : nom == "longitude" ? &c.longitude
                            : nom == "depth" ? &c.profondeur
                            : nom == "mag" ? &c.magnitude
-                           : nom == "type" ? &c.type : nullptr;
+                           : nom == "type" ? &c.type
+                           : nom == "id" ? &c.id : nullptr;
         if (colonne && *colonne < 0)
             *colonne = i;
     }
     return c;
 }
 
+QByteArrayView SansBlancs(QByteArrayView texte)
+{
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && (texte[debut] == ' ' || texte[debut] == '\t'))
+        ++debut;
+    while (fin > debut && (texte[fin - 1] == ' ' || texte[fin - 1] == '\t'))
+        --fin;
+    return texte.sliced(debut, fin - debut);
+}
+
+// The "|"-separated fields of an FDSN line without their surrounding blanks; views into `ligne`.
+void DecouperChampsFDSN(QByteArrayView ligne, QList<QByteArrayView> &champs)
+{
+    champs.clear();
+    qsizetype debut = 0;
+    while (true) {
+        const qsizetype barre = ligne.indexOf('|', debut);
+        champs.append(SansBlancs(ligne.sliced(debut, (barre < 0 ? ligne.size() : barre) - debut)));
+        if (barre < 0)
+            return;
+        debut = barre + 1;
+    }
+}
+
+// The header of an FDSN text list: the index of each column read, -1 for "EventID" and
+// "EventType" when absent.
+struct ColonnesFDSN {
+    qsizetype id = -1, temps = -1, latitude = -1, longitude = -1, profondeur = -1, magnitude = -1, type = -1;
+    bool Complet() const { return temps >= 0 && latitude >= 0 && longitude >= 0 && profondeur >= 0 && magnitude >= 0; }
+    qsizetype Dernier() const { return std::max({id, temps, latitude, longitude, profondeur, magnitude, type}); }
+};
+
+ColonnesFDSN LireEnteteFDSN(QByteArrayView ligne)
+{
+    ColonnesFDSN c;
+    ligne = SansBlancs(SansBOM(ligne));
+    if (!ligne.startsWith('#'))
+        return c;
+    QList<QByteArrayView> champs;
+    DecouperChampsFDSN(ligne.sliced(1), champs);
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        const auto est = [&](const char *nom) { return champs[i].compare(QByteArrayView(nom), Qt::CaseInsensitive) == 0; };
+        qsizetype *colonne = est("EventID") ? &c.id
+                           : est("Time") ? &c.temps
+                           : est("Latitude") ? &c.latitude
+                           : est("Longitude") ? &c.longitude
+                           : est("Depth/km") ? &c.profondeur
+                           : est("Magnitude") ? &c.magnitude
+                           : est("EventType") ? &c.type : nullptr;
+        if (colonne && *colonne < 0)
+            *colonne = i;
+    }
+    return c;
+}
+
+QByteArrayView PremiereLigneNonBlanche(QByteArrayView texte)
+{
+    for (const QByteArrayView ligne : DecouperLignes(SansBOM(texte)))
+        if (!LigneBlanche(ligne))
+            return ligne;
+    return {};
+}
+
 } // namespace
+
+quint64 CleIdentifiant(QByteArrayView identifiant)
+{
+    identifiant = SansBlancs(identifiant);
+    if (identifiant.isEmpty())
+        return 0;
+    quint64 h = 14695981039346656037ULL;
+    for (const char c : identifiant) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h ? h : 1;
+}
 
 std::optional<double> DateDepuisMillisecondesUnix(double millisecondes)
 {
@@ -124,21 +222,25 @@ std::optional<double> LireDateISO(QByteArrayView texte)
 }
 
 ResultatFichier ImporterSeismesComCatCSV(QByteArrayView texte, const OptionsSeismes &options,
-                                         std::vector<TSeisme> &seismes)
+                                         std::vector<TSeisme> &seismes, std::vector<quint64> *cles)
 {
     seismes.clear();
+    if (cles)
+        cles->clear();
     const QList<QByteArrayView> lignes = DecouperLignes(SansBOM(texte));
     if (lignes.isEmpty())
         return NonReconnu();
     const ColonnesComCat c = LireEnteteComCat(lignes.front());
     if (!c.Complet())
         return NonReconnu();
-    const qsizetype dernier = std::max({c.temps, c.latitude, c.longitude, c.profondeur, c.magnitude, c.type});
+    const qsizetype dernier = std::max({c.temps, c.latitude, c.longitude, c.profondeur, c.magnitude, c.type, c.id});
 
     ResultatFichier r;
     qint64 lignesDonnees = 0;
     QList<QByteArray> champs;
     seismes.reserve(std::size_t(lignes.size()));
+    if (cles)
+        cles->reserve(std::size_t(lignes.size()));
     for (qsizetype n = 1; n < lignes.size(); ++n) {
         if (LigneBlanche(lignes[n]))
             continue;
@@ -147,23 +249,21 @@ ResultatFichier ImporterSeismesComCatCSV(QByteArrayView texte, const OptionsSeis
             Ignorer(r, n + 1);
             continue;
         }
-        if (c.type >= 0 && !Retenu(QString::fromUtf8(champs[c.type]), options)) {
+        TSeisme s;
+        const Lecture lu = LireEvenement(champs, c, options, s);
+        if (lu == Lecture::AutreType) {
             ++r.autresEvenements;
             continue;
         }
-        const auto date = LireDateISO(champs[c.temps]);
-        const auto lat = NombrePoint(champs[c.latitude]), lon = NombrePoint(champs[c.longitude]);
-        const auto prof = NombrePoint(champs[c.profondeur]), mag = NombrePoint(champs[c.magnitude]);
-        TSeisme s;
-        if (date && lat && lon && prof && mag)
-            s = {*date, float(*lat), float(*lon), float(*prof), float(*mag)};
-        if (!date || !lat || !lon || !prof || !mag || !DansBornes(s)) {
+        if (lu == Lecture::Illisible) {
             Ignorer(r, n + 1);
             continue;
         }
         if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
             return ResultatFichier::Echec(QStringLiteral("plus de %1 séismes").arg(MaxSeismes), n + 1);
         seismes.push_back(s);
+        if (cles)
+            cles->push_back(c.id >= 0 ? CleIdentifiant(champs[c.id]) : 0);
     }
     if (lignesDonnees > 0 && r.lignesIgnorees == lignesDonnees)
         return NonReconnu();
@@ -171,9 +271,11 @@ ResultatFichier ImporterSeismesComCatCSV(QByteArrayView texte, const OptionsSeis
 }
 
 ResultatFichier ImporterSeismesGeoJSON(QByteArrayView texte, const OptionsSeismes &options,
-                                       std::vector<TSeisme> &seismes)
+                                       std::vector<TSeisme> &seismes, std::vector<quint64> *cles)
 {
     seismes.clear();
+    if (cles)
+        cles->clear();
     QJsonParseError erreur;
     const QJsonDocument doc = QJsonDocument::fromJson(SansBOM(texte).toByteArray(), &erreur);
     const QJsonObject racine = doc.object();
@@ -190,6 +292,8 @@ ResultatFichier ImporterSeismesGeoJSON(QByteArrayView texte, const OptionsSeisme
     ResultatFichier r;
     const QJsonArray liste = features.toArray();
     seismes.reserve(std::size_t(liste.size()));
+    if (cles)
+        cles->reserve(std::size_t(liste.size()));
     for (const QJsonValue &element : liste) {
         const QJsonObject feature = element.toObject();
         const QJsonObject proprietes = feature.value(QStringLiteral("properties")).toObject();
@@ -215,26 +319,125 @@ ResultatFichier ImporterSeismesGeoJSON(QByteArrayView texte, const OptionsSeisme
         if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
             return ResultatFichier::Echec(QStringLiteral("plus de %1 séismes").arg(MaxSeismes));
         seismes.push_back(s);
+        if (cles)
+            cles->push_back(CleIdentifiant(feature.value(QStringLiteral("id")).toString().toUtf8()));
     }
     if (!liste.isEmpty() && r.lignesIgnorees == liste.size())
         return NonReconnu();
     return r;
 }
 
-ResultatFichier ImporterSeismes(QIODevice &source, const Separateurs &seps, std::vector<TSeisme> &seismes,
-                                const OptionsSeismes &options)
+bool EstEnteteFDSN(QByteArrayView ligne)
 {
+    return LireEnteteFDSN(ligne).Complet();
+}
+
+ResultatFichier ImporterSeismesFDSN(QIODevice &source, const OptionsSeismes &options,
+                                    std::vector<TSeisme> &seismes, std::vector<quint64> *cles)
+{
+    LecteurLignes lecteur(source, LongueurLigneFDSN);
+    ColonnesFDSN c;
+    while (!lecteur.Fin() && !c.Complet()) {
+        const QByteArrayView ligne = lecteur.LireLigneTexte();
+        if (LigneBlanche(SansBOM(ligne)))
+            continue;
+        c = LireEnteteFDSN(ligne);
+        if (!c.Complet())
+            break;
+    }
+    if (lecteur.ErreurLecture())
+        return ResultatFichier::Echec(QStringLiteral("Erreur de lecture : %1").arg(source.errorString()));
+    if (!c.Complet())
+        return NonReconnu();
+
+    ResultatFichier r;
+    qint64 lignesDonnees = 0;
+    qint64 ligneCoupee = 0;   // a line longer than the reader's pieces: its later pieces are skipped
+    QList<QByteArrayView> champs;
+    while (!lecteur.Fin()) {
+        const QByteArrayView ligne = lecteur.LireLigneTexte();
+        const qint64 numero = lecteur.NumeroLigne();
+        if (numero == ligneCoupee)
+            continue;
+        if (ligne.size() == LongueurLigneFDSN) {
+            ligneCoupee = numero;
+            ++lignesDonnees;
+            Ignorer(r, numero);
+            continue;
+        }
+        if (LigneBlanche(ligne) || SansBlancs(ligne).startsWith('#'))
+            continue;
+        ++lignesDonnees;
+        DecouperChampsFDSN(ligne, champs);
+        if (champs.size() <= c.Dernier()) {
+            Ignorer(r, numero);
+            continue;
+        }
+        TSeisme s;
+        const Lecture lu = LireEvenement(champs, c, options, s);
+        if (lu == Lecture::AutreType) {
+            ++r.autresEvenements;
+            continue;
+        }
+        if (lu == Lecture::Illisible) {
+            Ignorer(r, numero);
+            continue;
+        }
+        if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
+            return ResultatFichier::Echec(QStringLiteral("plus de %1 séismes").arg(MaxSeismes), numero);
+        seismes.push_back(s);
+        if (cles)
+            cles->push_back(c.id >= 0 ? CleIdentifiant(champs[c.id]) : 0);
+    }
+    if (lecteur.ErreurLecture())
+        return ResultatFichier::Echec(QStringLiteral("Erreur de lecture : %1").arg(source.errorString()),
+                                      lecteur.NumeroLigne());
+    if (lignesDonnees > 0 && r.lignesIgnorees == lignesDonnees)
+        return NonReconnu();
+    return r;
+}
+
+FormeListe FormeListeSeismes(QByteArrayView debut)
+{
+    debut = SansBOM(debut);
+    if (CommencePar(debut, '{'))
+        return FormeListe::GeoJSON;
+    const QByteArrayView premiere = PremiereLigneNonBlanche(debut);
+    if (EstEnteteFDSN(premiere))
+        return FormeListe::FDSN;
+    // The CSV header is the very first line.
+    const QList<QByteArrayView> lignes = DecouperLignes(debut);
+    if (!lignes.isEmpty() && LireEnteteComCat(lignes.front()).Complet())
+        return FormeListe::ComCatCSV;
+    return FormeListe::Aucune;
+}
+
+ResultatFichier ImporterSeismes(QIODevice &source, const Separateurs &seps, std::vector<TSeisme> &seismes,
+                                const OptionsSeismes &options, std::vector<quint64> *cles)
+{
+    seismes.clear();
+    if (cles)
+        cles->clear();
+    // An FDSN list is read as it comes, never held whole: its header is looked at before the
+    // source is read. A source that hands out fewer bytes at a time is recognised once read.
+    if (FormeListeSeismes(source.peek(4096)) == FormeListe::FDSN)
+        return ImporterSeismesFDSN(source, options, seismes, cles);
     QByteArray texte;
     if (ResultatFichier lu = LireSource(source, texte); !lu)
         return lu;
     const QByteArrayView contenu = SansBOM(texte);
-    if (CommencePar(contenu, '{'))
-        return ImporterSeismesGeoJSON(contenu, options, seismes);
-    const QList<QByteArrayView> debut = DecouperLignes(contenu.first(std::min<qsizetype>(contenu.size(), 4096)));
-    if (!debut.isEmpty() && LireEnteteComCat(debut.front()).Complet())
-        return ImporterSeismesComCatCSV(contenu, options, seismes);
     QBuffer tampon(&texte);
     tampon.open(QIODevice::ReadOnly);
+    switch (FormeListeSeismes(contenu.first(std::min<qsizetype>(contenu.size(), 4096)))) {
+    case FormeListe::GeoJSON:
+        return ImporterSeismesGeoJSON(contenu, options, seismes, cles);
+    case FormeListe::FDSN:
+        return ImporterSeismesFDSN(tampon, options, seismes, cles);
+    case FormeListe::ComCatCSV:
+        return ImporterSeismesComCatCSV(contenu, options, seismes, cles);
+    case FormeListe::Aucune:
+        break;
+    }
     return ImporterSeismesTexte(tampon, seps, seismes);
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr qsizetype TailleTampon = 1 << 16;
 }
 
-LecteurLignes::LecteurLignes(QIODevice &source)
-    : m_source(source), m_tampon(new char[TailleTampon])
+LecteurLignes::LecteurLignes(QIODevice &source, int longueurMax)
+    : m_source(source), m_tampon(new char[TailleTampon]), m_longueurMax(longueurMax), m_ligne(new char[longueurMax])
 {
     m_fin = !Remplir();
 }
@@ -50,7 +50,7 @@ QByteArrayView LecteurLignes::LireLigneTexte()
         // scan looks no further than a line can fill (a line of CR ends only must not cost a scan
         // of the whole buffer for its LF each time).
         const char *p = m_tampon.get() + m_position;
-        const char *const bout = p + std::min<qsizetype>(m_taille - m_position, 2 * LongueurMax);
+        const char *const bout = p + std::min<qsizetype>(m_taille - m_position, 2 * m_longueurMax);
         const char *const lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(bout - p)));
         const char *const avantLf = lf ? lf : bout;
         const char *const cr = static_cast<const char *>(std::memchr(p, '\r', static_cast<std::size_t>(avantLf - p)));
@@ -59,18 +59,18 @@ QByteArrayView LecteurLignes::LireLigneTexte()
         // Usual case: the piece fits and holds no control byte. One check that the compiler can
         // run on many bytes at once, then one copy.
         const qsizetype n = fin - p;
-        if (n <= LongueurMax - longueur) {
+        if (n <= m_longueurMax - longueur) {
             unsigned controle = 0;
             for (qsizetype i = 0; i < n; ++i) {
                 const auto o = static_cast<unsigned char>(p[i]);
                 controle |= unsigned(o < 0x20) & unsigned(o != 0x09);
             }
             if (!controle) {
-                std::memcpy(m_ligne + longueur, p, static_cast<std::size_t>(n));
+                std::memcpy(m_ligne.get() + longueur, p, static_cast<std::size_t>(n));
                 longueur += static_cast<int>(n);
                 p = fin;
                 // A full line stops here; its line end then ends an empty line.
-                finie = longueur == LongueurMax;
+                finie = longueur == m_longueurMax;
             }
         }
         while (!finie && p < fin) {
@@ -78,7 +78,7 @@ QByteArrayView LecteurLignes::LireLigneTexte()
             // Written in any case, kept only when it is not a control byte other than TAB.
             m_ligne[longueur] = static_cast<char>(o);
             longueur += (o > 0x1F) | (o == 0x09);
-            finie = longueur == LongueurMax;
+            finie = longueur == m_longueurMax;
         }
         if (!finie && finLigne) {
             ++m_lignesFinies;
@@ -92,7 +92,7 @@ QByteArrayView LecteurLignes::LireLigneTexte()
             Avancer(p - (m_tampon.get() + m_position));
         }
     }
-    return QByteArrayView(m_ligne, longueur);
+    return QByteArrayView(m_ligne.get(), longueur);
 }
 
 bool LigneBlanche(QByteArrayView ligne)

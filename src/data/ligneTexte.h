@@ -3,8 +3,8 @@
 // written on any system read the same.
 //
 // LecteurLignes, the reader of every catalogue import: bytes above 0x1F and TAB are kept, every
-// other control byte is dropped; a line holds at most 250 characters, so a longer one comes back
-// in pieces. The end state is set as soon as the last byte of the source has been taken, so the
+// other control byte is dropped; a line holds at most 250 characters (or the length given), so a
+// longer one comes back in pieces, each with the number of the line it is part of. The end state is set as soon as the last byte of the source has been taken, so the
 // caller still processes the line it got then: a last line without a line end is not lost.
 #include <QByteArrayView>
 #include <QList>
@@ -19,7 +19,7 @@ class LecteurLignes {
 public:
     static constexpr int LongueurMax = 250;
 
-    explicit LecteurLignes(QIODevice &source);
+    explicit LecteurLignes(QIODevice &source, int longueurMax = LongueurMax);
     ~LecteurLignes();
     LecteurLignes(const LecteurLignes &) = delete;
     LecteurLignes &operator=(const LecteurLignes &) = delete;
@@ -43,7 +43,8 @@ private:
     std::unique_ptr<char[]> m_tampon;
     qsizetype m_taille = 0;
     qsizetype m_position = 0;
-    char m_ligne[LongueurMax];
+    int m_longueurMax;
+    std::unique_ptr<char[]> m_ligne;
     bool m_fin = false;
     bool m_erreur = false;
     qint64 m_numeroLigne = 0;

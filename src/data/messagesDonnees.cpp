@@ -27,7 +27,8 @@ QString TexteFormatSeismesNonReconnu()
 {
     return QStringLiteral("format non reconnu : aucune ligne n'a pu être lue. Les séismes se lisent dans "
                           "un fichier binaire « .fse », dans un export CSV ou GeoJSON du catalogue ComCat de "
-                          "l'USGS, ou dans un export texte à colonnes fixes (une ligne de neuf tirets, puis un "
+                          "l'USGS, dans la liste texte d'un service FDSN (en-tête « #EventID|Time|Latitude|... »), "
+                          "ou dans un export texte à colonnes fixes (une ligne de neuf tirets, puis un "
                           "séisme par ligne : date et heure en colonnes 1-22, latitude 24-31, longitude 33-41, "
                           "profondeur 43-48, magnitude 50-54).");
 }

@@ -49,6 +49,8 @@ void TBitmapSIG::CopierDocument(const TBitmapSIG &source)
     ReliefAuDessus = source.ReliefAuDessus;
     MiseEnPage = source.MiseEnPage;
     ImageCarte = source.ImageCarte;
+    Projection = source.Projection;
+    Inversee = source.Inversee;
 }
 
 void TBitmapSIG::AjouterDessin(std::unique_ptr<TDessin> dessin, const QString &nom)

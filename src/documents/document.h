@@ -49,6 +49,9 @@ enum GenreDocument : std::uint8_t {
     DocumentLegende = 3,
 };
 
+// What the earthquakes of a section built on the map were projected with (constructionCoupe.h).
+struct ProjectionSeismes;
+
 // Longest name kept for a drawing object.
 constexpr int LongueurNomDessin = 20;
 
@@ -91,6 +94,11 @@ public:
     std::uint8_t ReliefAuDessus = 1;
     std::int32_t MiseEnPage = -1;       // -1: the section is laid out at its next drawing
     std::shared_ptr<const Bitmap32> ImageCarte;   // the picture of a map copy, shared by its copies
+    // A section built with the earthquakes shown: how they were projected, so that they can be
+    // projected again when the catalogue shown changes; shared by its copies. Inversee: the
+    // section has been turned end for end since.
+    std::shared_ptr<const ProjectionSeismes> Projection;
+    bool Inversee = false;
 
     // Makes this document a copy of source: every field and list, a new copy of each drawing
     // object with its name, the same map picture.

@@ -21,6 +21,7 @@
 #include "modulePolaire.h"
 #include "modulePopulation.h"
 #include "moduleReperes.h"
+#include "moduleTelechargement.h"
 #include "moduleTraces.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ TCarte::TCarte(QWidget *parent)
     Brancher<ModuleGPS>();
     Brancher<ModuleExercices>();
     Brancher<ModuleCatalogues>();
+    Brancher<ModuleTelechargement>();
     Brancher<ModuleCoupes>();
     Brancher<ModuleFeuille>();
     Brancher<ModulePlaques>();

@@ -56,6 +56,12 @@ ModuleCatalogues::ModuleCatalogues(ContexteCarte &contexte)
     CreerEtiquettes();
     connect(&contexte, &ContexteCarte::sourisDeplacee, this, &ModuleCatalogues::LectureVolcan);
     connect(&contexte, &ContexteCarte::fondChange, this, &ModuleCatalogues::Redessiner);
+    // A catalogue from elsewhere (a download): the layer shows it, and what the last file left out
+    // no longer applies.
+    connect(&contexte.modele, &ModeleCarte::seismesChanges, this, [this] {
+        m_noteLecture->clear();
+        AfficherSeismes();
+    });
 }
 
 TRecherche_Volc *ModuleCatalogues::RechercheVolcan()

@@ -41,6 +41,15 @@ ModuleCoupes::ModuleCoupes(ContexteCarte &contexte)
     connect(&contexte, &ContexteCarte::decalageChange, this, &ModuleCoupes::EffacerBande);
     connect(&contexte, &ContexteCarte::fondChange, this, [this] { m_zoneBande = QRect(); });
 
+    // Another earthquake catalogue: the sections built with the earthquakes show its own.
+    connect(&contexte.modele, &ModeleCarte::seismesChanges, this, [this] {
+        if (!m_fenetre)
+            return;
+        for (const auto &document : m_fenetre->Etat().DocumentsCoupe)
+            ReprojeterSeismes(*document, m_contexte.modele.seismes.Seismes);
+        m_fenetre->RedessinerCoupes();
+    });
+
     QAction *fenetre = contexte.affichage->addAction(QStringLiteral("Fenêtre Coupes"));
     fenetre->setObjectName(QStringLiteral("Fen1"));
     connect(fenetre, &QAction::triggered, this, &ModuleCoupes::Fen1Click);

@@ -55,6 +55,9 @@ signals:
     void imageVersFeuille(const QImage &image);
     // The population layer was hidden: the people at risk are no longer shown on the map.
     void populationMasquee();
+    // The earthquake catalogue shown changed (replaced, or grown by a download): the earthquake
+    // layer, the open sections and whatever shows the catalogue follow.
+    void seismesChanges();
 };
 
 } // namespace plako

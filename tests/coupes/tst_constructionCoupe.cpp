@@ -1,6 +1,7 @@
 // Construction of a section from a line on the map: the step count across the equator, the rotated
 // band, the selection and projection of earthquakes and volcanoes, the profile from the left end.
 #include "constructionCoupe.h"
+#include "outilsCoupe.h"
 
 #include <QTest>
 
@@ -61,6 +62,7 @@ private slots:
     void selectionVolcans();
     void profilDepuisLaGauche();
     void coupeAuTraversDu180();
+    void nouveauCatalogue();
 };
 
 void TestConstructionCoupe::nombrePas_data()
@@ -237,6 +239,45 @@ void TestConstructionCoupe::coupeAuTraversDu180()
     QCOMPARE(d.SeismesProjetes.size(), std::size_t(2));
     QVERIFY(qAbs(d.SeismesProjetes[0].Distance - long2 * 170 / 345) < 1e-6);
     QVERIFY(qAbs(d.SeismesProjetes[1].Distance - long2 * 340 / 345) < 1e-6);
+}
+
+// Another catalogue shown: a section projects its earthquakes as if it had been built with it, turned
+// end for end when it had been, and one built without earthquakes stays without.
+void TestConstructionCoupe::nouveauCatalogue()
+{
+    DonneesCoupe donnees;
+    donnees.geometrie = Carte();
+    donnees.a = Bout(0, 0);
+    donnees.b = Bout(0, 10);
+    const std::vector<TSeisme> avant = {Seisme(1.0f, 5.0f, 33.0f)};
+    const std::vector<TSeisme> apres = {Seisme(-1.9f, 2.5f, 100.0f), Seisme(0.5f, 8.0f, 300.0f), Seisme(0.0f, 11.0f, 10.0f)};
+    donnees.seismes = &avant;
+    TBitmapSIG d;
+    ConstruireCoupe(donnees, d);
+    donnees.seismes = &apres;
+    TBitmapSIG attendue;
+    ConstruireCoupe(donnees, attendue);
+    QCOMPARE(attendue.SeismesProjetes.size(), std::size_t(2));
+
+    ReprojeterSeismes(d, apres);
+    QCOMPARE(d.SeismesProjetes, attendue.SeismesProjetes);
+
+    InverserCoupe(d);
+    InverserCoupe(attendue);
+    ReprojeterSeismes(d, apres);
+    QCOMPARE(d.SeismesProjetes, attendue.SeismesProjetes);
+    // A copy (sent to the drawing sheet) keeps how it was projected.
+    TBitmapSIG copie;
+    copie.CopierDocument(d);
+    ReprojeterSeismes(copie, avant);
+    ReprojeterSeismes(d, avant);
+    QCOMPARE(copie.SeismesProjetes, d.SeismesProjetes);
+
+    donnees.seismes = nullptr;
+    TBitmapSIG sans;
+    ConstruireCoupe(donnees, sans);
+    ReprojeterSeismes(sans, apres);
+    QVERIFY(sans.SeismesProjetes.empty());
 }
 
 QTEST_GUILESS_MAIN(TestConstructionCoupe)

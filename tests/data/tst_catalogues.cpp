@@ -194,6 +194,64 @@ private slots:
         QVERIFY(!s.EnregistrerSeismesBinaire(m_dossier.filePath(QStringLiteral("absent/s.fse"))));
     }
 
+    // Events added to the catalogue shown: those whose id it holds already are left out, events
+    // without an id are always added, and a catalogue read from a ".fse" (no ids) takes the keys.
+    void ajoutSansDoublons()
+    {
+        const TSeisme a{1.0, 1, 1, 1, 5}, b{2.0, 2, 2, 2, 5}, c{3.0, 3, 3, 3, 5}, d{4.0, 4, 4, 4, 5};
+        CatalogueSeismes s;
+        s.Remplacer({a, b}, {11, 22});
+        QCOMPARE(s.Ajouter({b, c, d}, {22, 33, 0}), 1);
+        QCOMPARE(s.Seismes, (std::vector<TSeisme>{a, b, c, d}));
+        QCOMPARE(s.Cles, (std::vector<quint64>{11, 22, 33, 0}));
+        // The same again: only the event without an id comes twice.
+        QCOMPARE(s.Ajouter({b, c, d}, {22, 33, 0}), 2);
+        QCOMPARE(s.Seismes.size(), std::size_t(5));
+
+        CatalogueSeismes fse;
+        fse.Remplacer({a, b}, {});
+        QVERIFY(fse.SeismesCharges);
+        QCOMPARE(fse.Ajouter({b, c}, {22, 33}), 0);
+        QCOMPARE(fse.Seismes, (std::vector<TSeisme>{a, b, b, c}));
+        QCOMPARE(fse.Cles, (std::vector<quint64>{0, 0, 22, 33}));
+        // Keys that do not match the events in number are not kept.
+        fse.Remplacer({a, b}, {1});
+        QVERIFY(fse.Cles.empty());
+        fse.Vider();
+        QVERIFY(fse.Seismes.empty() && fse.Cles.empty() && !fse.SeismesCharges);
+    }
+
+    // The first of the events sharing a key is kept, in time order or not.
+    void doublons_data()
+    {
+        QTest::addColumn<QList<double>>("dates");
+        QTest::addColumn<QList<quint64>>("cles");
+        QTest::addColumn<QList<int>>("gardes");   // positions kept
+        QTest::newRow("time order, one event at a bound twice")
+            << QList<double>{1, 2, 2, 2, 3} << QList<quint64>{1, 2, 3, 2, 4} << QList<int>{0, 1, 2, 4};
+        QTest::newRow("not in time order")
+            << QList<double>{5, 1, 5, 3, 1} << QList<quint64>{7, 8, 9, 8, 7} << QList<int>{0, 1, 2};
+        QTest::newRow("events without a key all kept")
+            << QList<double>{1, 1, 1} << QList<quint64>{0, 0, 5} << QList<int>{0, 1, 2};
+    }
+
+    void doublons()
+    {
+        QFETCH(QList<double>, dates);
+        QFETCH(QList<quint64>, cles);
+        QFETCH(QList<int>, gardes);
+        std::vector<TSeisme> seismes;
+        for (qsizetype i = 0; i < dates.size(); ++i)
+            seismes.push_back({dates[i], float(i), 0, 0, 5});
+        std::vector<quint64> c(cles.begin(), cles.end());
+        QCOMPARE(RetirerDoublons(seismes, c), dates.size() - gardes.size());
+        QCOMPARE(qsizetype(seismes.size()), gardes.size());
+        for (qsizetype k = 0; k < gardes.size(); ++k) {
+            QCOMPARE(seismes[std::size_t(k)].Latitude, float(gardes[k]));
+            QCOMPARE(c[std::size_t(k)], cles[gardes[k]]);
+        }
+    }
+
     void messages()
     {
         QCOMPARE(TexteFichierNonTrouve(QStringLiteral("/d/table2.txt")),

@@ -1,7 +1,7 @@
 // The plakodata command line: dispatch, argument errors, and a whole build of the data set from
 // the installed sources (skipped when they are absent).
 #include "build.h"
-#include "cli.h"
+#include "lancement.h"
 
 #include "catalogues.h"
 #include "dateCatalogue.h"
@@ -21,21 +21,6 @@
 using namespace plakodata;
 
 namespace {
-
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run run(const QStringList &args)
-{
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = dispatch(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 const QString kWorldAtlas = QStringLiteral(PLAKO_SOURCE_DIR "/build/npm/node_modules/world-atlas");
 const QString kSinex = QStringLiteral("/usr/share/rtklib/igs20P2131_wocov.snx");

@@ -2,6 +2,7 @@
 
 #include "build.h"
 #include "catalogcommands.h"
+#include "fetch.h"
 #include "stationpictures.h"
 #include "messagesDonnees.h"
 
@@ -18,6 +19,11 @@ const std::vector<Command> &commands()
         {"info", "FILE [--type gps|fse|fvo] [--all-events]", &infoCommand},
         {"courbes", "SERIES OUT.jpg   (daily positions .tenv3, .series or .pos -> picture of the curves window)",
          &curvesCommand},
+        {"fetch",
+         "--start DATE --end DATE --minmag M [--service URL] [--minlat A --maxlat B --minlon C --maxlon D] "
+         "[--format text|csv|geojson] [--all-events] [--timeout SECONDS] [--partial] OUT.fse   "
+         "(earthquakes from an FDSN event service, UTC dates)",
+         &fetchCommand},
     };
     return table;
 }
