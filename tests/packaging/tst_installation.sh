@@ -60,7 +60,7 @@ done
 
 # Every file type the map's entry opens is one the file types define, and the other way round:
 # the database built from them gives each extension its type.
-update-mime-database "$prefixe/share/mime"
+XDG_DATA_DIRS="$prefixe/share" update-mime-database "$prefixe/share/mime"
 types=$(sed -n 's/^MimeType=//p' "$prefixe/share/applications/$idcarte.desktop" | tr ';' '\n' | sed '/^$/d' | sort)
 definis=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefixe/share/mime/packages/$idcarte.xml" | sort)
 [ "$types" = "$definis" ] || echec "types de l'entrée ($types) et types définis ($definis) diffèrent"
