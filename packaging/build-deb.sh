@@ -10,14 +10,13 @@ plako_install_packages "${PLAKO_PACKAGES[@]}" dpkg-dev lintian
 plako_install_npm
 
 dir=$PLAKO_ROOT/build/deb
-export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-if [ ! -f "$dir/build.ninja" ]; then
-  # The build type None leaves the optimisation to Debian's flags; installing does not build
-  # the tests, only what the package holds (built below).
-  cmake -S "$PLAKO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DPLAKO_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-fi
+# Debian's flags, hardening included (bindnow too); the build type None leaves the optimisation to
+# them. Installing does not build the tests, only what the package holds (built below).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$PLAKO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DPLAKO_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build "$dir" -j "$(nproc)" --target plakostra plakoconf plakodata paquet_fichiers
 rm -f "$dir"/plakostra_*.deb
 (cd "$dir" && cpack -G DEB)
@@ -33,5 +32,5 @@ for f in "$contenu"/usr/share/applications/*.desktop; do
   desktop-file-validate "$f"
 done
 appstreamcli validate --no-net "$contenu"/usr/share/metainfo/*.metainfo.xml
-lintian --info --display-info "$deb"
+lintian --fail-on error --info --display-info "$deb"
 echo "lintian : aucune erreur"
