@@ -3,7 +3,9 @@
 # a school machine: apt takes its dependencies from the mirror (recommended packages left out, so
 # that the declared dependencies alone must do) and the data set is built at installation. Then,
 # as an ordinary user in a home folder without any data: the menu entry's command with --version,
-# and the program started from the menu entry on a virtual screen, whose picture is saved.
+# and the program started by the menu entry's command on a virtual screen, alone and with a
+# document as the file manager passes it; the pictures are saved (PICTURE.png and
+# PICTURE-volcans.png).
 #   packaging/check-deb-bookworm.sh [PACKAGE.deb] [PICTURE.png]   (as root)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
@@ -15,7 +17,6 @@ deb=$(realpath "${1:-$(ls -t "$PLAKO_ROOT"/build/deb/plakostra_*.deb | head -1)}
 image=$(realpath -m "${2:-$PLAKO_ROOT/build/bookworm-plakostra.png}")
 racine=$PLAKO_ROOT/build/bookworm
 miroir=http://deb.debian.org/debian
-ecran=:57
 id=org.plakostra.plakostra
 
 demonter() {
@@ -27,7 +28,7 @@ demonter() {
 }
 xvfb=""
 finir() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   demonter
 }
 trap finir EXIT
@@ -51,10 +52,10 @@ chroot "$racine" ls -l /usr/share/plakostra/donnees
 
 # An ordinary user, in a home folder that holds no data set.
 chroot "$racine" useradd -m eleve
-commande=$(sed -n 's/^Exec=//p' "$racine/usr/share/applications/$id.desktop" | sed 's/ %[fFuUdDnNickvm]//g')
-echo "commande de l'entrée de menu : $commande"
-en_eleve() { chroot --userspec=eleve:eleve "$racine" env -i HOME=/home/eleve PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
-en_eleve sh -c "cd && $commande --version"
+commande=$(sed -n 's/^Exec=//p' "$racine/usr/share/applications/$id.desktop" | sed 's/ %F//')
+echo "commande de l'entrée de menu : $commande --version"
+chroot --userspec=eleve:eleve "$racine" env -i HOME=/home/eleve PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  sh -c "cd && $commande --version"
 
 # The program from its menu entry, on a virtual screen shared with the root. It must not write in
 # the installed data set.
@@ -62,20 +63,35 @@ etat() { chroot "$racine" find /usr/share/plakostra/donnees -printf '%p %s %T@\n
 avant=$(etat)
 mkdir -p "$racine/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$racine/tmp/.X11-unix"
-Xvfb "$ecran" -screen 0 1600x1000x24 -ac -nolisten tcp &
+# A display of its own: Xvfb takes the first free number and says which.
+numero=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -ac -nolisten tcp 3>"$numero" &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$numero" ] && break; sleep 0.2; done
+ecran=:$(head -1 "$numero")
+rm -f "$numero"
 for _ in $(seq 50); do xwininfo -display "$ecran" -root >/dev/null 2>&1 && break; sleep 0.2; done
-en_eleve DISPLAY="$ecran" sh -c "cd && exec $commande" &
-programme=$!
-for _ in $(seq 120); do
-  xwininfo -display "$ecran" -root -tree 2>/dev/null | grep -q '"Carte"' && break
-  sleep 0.5
-done
-sleep 5
-mkdir -p "$(dirname "$image")"
-import -display "$ecran" -window root "$image"
-echo "image : $image"
-kill "$programme" 2>/dev/null || true
-wait "$programme" 2>/dev/null || true
+# The entry's command with its field code: none (the menu), then a document (a double click on a
+# volcano catalogue in the file manager).
+montrer() {
+  local fichiers=$1 photo=$2 lancement programme
+  lancement=$(sed -n 's/^Exec=//p' "$racine/usr/share/applications/$id.desktop" | sed "s|%F|$fichiers|")
+  echo "lancé : $lancement"
+  chroot --userspec=eleve:eleve "$racine" env -i HOME=/home/eleve PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    DISPLAY="$ecran" sh -c "cd && exec $lancement" &
+  programme=$!
+  for _ in $(seq 120); do
+    xwininfo -display "$ecran" -root -tree 2>/dev/null | grep -q '"Carte"' && break
+    sleep 0.5
+  done
+  sleep 5
+  mkdir -p "$(dirname "$photo")"
+  import -display "$ecran" -window root "$photo"
+  echo "image : $photo"
+  kill "$programme"
+  wait "$programme" || true
+}
+montrer "" "$image"
+montrer /usr/share/plakostra/donnees/volcans.fvo "${image%.png}-volcans.png"
 [ "$(etat)" = "$avant" ] || { echo "le programme a écrit dans le jeu de données installé" >&2; exit 1; }
 echo "rien d'écrit dans /usr/share/plakostra/donnees"
