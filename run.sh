@@ -11,4 +11,4 @@ plako_build_data "$PLAKO_ROOT/build/release" "$PLAKO_ROOT/data"
 
 plako_need_display plakostra
 cd "$PLAKO_ROOT/data"
-exec "$PLAKO_ROOT/build/release/apps/plakostra/plakostra" "$@"
+exec "$PLAKO_ROOT/build/release/apps/plakostra/plakostra" --data "$PLAKO_ROOT/data" "$@"

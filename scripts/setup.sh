@@ -3,7 +3,9 @@
 
 PLAKO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages: tools, libraries, fonts and the public data the default data set is made from.
+# Debian packages: tools, libraries, fonts and the public data the default data set is made from;
+# the icons' pictures are rendered with rsvg-convert, and the installed layout is checked by the
+# desktop's own tools.
 PLAKO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev ca-certificates
@@ -12,6 +14,7 @@ PLAKO_PACKAGES=(
   nodejs npm
   proj-data rtklib
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream shared-mime-info man-db
 )
 
 plako_install_packages() {

@@ -2,6 +2,7 @@
 #include "Fcoupe.h"
 
 #include "imageView.h"
+#include "dossiersDonnees.h"
 #include "outilsCoupe.h"
 #include "gestimpr.h"
 #include "sauvegardeImage.h"
@@ -9,7 +10,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -271,7 +271,7 @@ void TCoupe::CopierVersFeuilleClick()
 
 void TCoupe::EnregistrerClick()
 {
-    const QString fichier = NomFichierImage(this, QDir::currentPath(), QStringLiteral("png"));
+    const QString fichier = NomFichierImage(this, Dossiers().dialogues, QStringLiteral("png"));
     if (!fichier.isEmpty())
         EnregistrerImageSignalee(this, ImageEntiere(), fichier);
 }

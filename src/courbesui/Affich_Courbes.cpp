@@ -1,6 +1,7 @@
 #include "Affich_Courbes.h"
 
 #include "imageView.h"
+#include "dossiersDonnees.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -170,7 +171,7 @@ bool TAfCourbes::ChargerStation(const QString &image, const QString &base, QStri
     m_positions = {};
     m_depart = {};
     m_etipente->clear();
-    QFile fichier(base + QStringLiteral(".etl"));
+    QFile fichier(FichierLu(base + QStringLiteral(".etl")));
     Etalonnage lu;
     m_etalonne = fichier.open(QIODevice::ReadOnly) && LireEtalonnage(fichier, lu);
     m_etalonnage = m_etalonne ? lu : Etalonnage{};
@@ -207,7 +208,7 @@ bool TAfCourbes::Enregistrer1Click()
 {
     if (!m_etalonne)
         return true;
-    QSaveFile fichier(m_nomBase + QStringLiteral(".etl"));
+    QSaveFile fichier(FichierEcrit(m_nomBase + QStringLiteral(".etl")));
     if (fichier.open(QIODevice::WriteOnly) && EcrireEtalonnage(fichier, m_etalonnage) && fichier.commit())
         return true;
     QMessageBox::critical(this, windowTitle(),

@@ -1,5 +1,7 @@
 #include "Tab_sup.h"
 
+#include "dossiersDonnees.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -232,7 +234,7 @@ QString TTableau_reperes::TexteSelection() const
 
 void TTableau_reperes::Charger1Click()
 {
-    const QString nom = QFileDialog::getOpenFileName(this, QStringLiteral("Charger"), QString(),
+    const QString nom = QFileDialog::getOpenFileName(this, QStringLiteral("Charger"), Dossiers().dialogues,
                                                      FiltreReperes);
     if (!nom.isEmpty())
         ChargerFichier(nom);
@@ -240,7 +242,7 @@ void TTableau_reperes::Charger1Click()
 
 void TTableau_reperes::Enregistrersous1Click()
 {
-    QFileDialog dialogue(this, QStringLiteral("Enregistrer sous"), QString(), FiltreReperes);
+    QFileDialog dialogue(this, QStringLiteral("Enregistrer sous"), Dossiers().dialogues, FiltreReperes);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(QStringLiteral("pkm"));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())

@@ -5,6 +5,7 @@
 #include "arrondi.h"
 #include "couleurs.h"
 #include "document.h"
+#include "dossiersDonnees.h"
 #include "gestimpr.h"
 #include "iconesOutils.h"
 #include "imageView.h"
@@ -17,7 +18,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -101,7 +101,7 @@ void TFeuilleDessin::ConstruireMenus()
     QAction *enregistrer = fichier->addAction(QStringLiteral("&Enregistrer comme fichier d'image..."));
     enregistrer->setObjectName(QStringLiteral("Enregistrer1"));
     connect(enregistrer, &QAction::triggered, this, [this] {
-        const QString nom = NomFichierImage(this, QDir::currentPath(), QStringLiteral("png"));
+        const QString nom = NomFichierImage(this, Dossiers().dialogues, QStringLiteral("png"));
         if (!nom.isEmpty())
             EnregistrerImageSignalee(this, ImageFeuille(), nom);
     });

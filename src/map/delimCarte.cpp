@@ -2,6 +2,7 @@
 
 #include "aproposCarte.h"
 #include "contexteCarte.h"
+#include "dossiersDonnees.h"
 #include "enregistrementImage.h"
 #include "imageView.h"
 #include "messages.h"
@@ -111,7 +112,7 @@ bool TCarte::FormCreate()
     c.separateurs = DetecterSeparateurs(QLocale::system());
 
     const QString courant = QDir::currentPath();
-    c.repertoireDonnees = RepertoireDonneesDepuis(courant);
+    c.repertoireDonnees = RepertoireDonneesDepuis(Dossiers().dialogues);
     QFile config(QStringLiteral("config.pks"));
     c.parametres = LireParametres(config.open(QIODevice::ReadOnly) ? &config : nullptr,
                                   RepertoireProgrammeDepuis(courant));

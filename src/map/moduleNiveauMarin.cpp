@@ -1,6 +1,7 @@
 #include "moduleNiveauMarin.h"
 
 #include "contexteCarte.h"
+#include "dossiersDonnees.h"
 #include "couchesCarte.h"
 #include "FVariNiv.h"
 #include "imageView.h"
@@ -59,18 +60,18 @@ void ModuleNiveauMarin::CalculerModeleNiveau()
 void ModuleNiveauMarin::EcrireModeleNiveau()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSaveFile fichier(FichierModele());
+    QSaveFile fichier(FichierEcrit(FichierModele()));
     const QByteArray octets = OctetsModeleNiveau(*m_modele);
     const bool ecrit = fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit();
     QApplication::restoreOverrideCursor();
     if (!ecrit)
-        ErreurApplication(QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(FichierModele(), fichier.errorString()));
+        ErreurApplication(QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(fichier.fileName(), fichier.errorString()));
 }
 
 void ModuleNiveauMarin::LireModeleNiveau()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QFile fichier(FichierModele());
+    QFile fichier(FichierLu(FichierModele()));
     std::optional<ModeleNiveauMarin> lu;
     const bool ouvert = fichier.open(QIODevice::ReadOnly);
     if (ouvert)

@@ -1,6 +1,7 @@
 #include "gestimpr.h"
 
 #include "champsFormulaire.h"
+#include "dossiersDonnees.h"
 #include "impressionCopies.h"
 
 #include <QButtonGroup>
@@ -144,7 +145,8 @@ void Tgestimp::Construire()
     m_choisirPDF->setText(QStringLiteral("..."));
     m_choisirPDF->setAccessibleName(QStringLiteral("Choisir le fichier PDF"));
     connect(m_choisirPDF, &QToolButton::clicked, this, [this] {
-        const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Fichier PDF"), m_fichierPDF->text(),
+        const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Fichier PDF"),
+                                                         m_fichierPDF->text().isEmpty() ? Dossiers().dialogues : m_fichierPDF->text(),
                                                          QStringLiteral("PDF (*.pdf)"));
         if (!nom.isEmpty())
             m_fichierPDF->setText(nom);
@@ -389,7 +391,7 @@ std::unique_ptr<QPrinter> Tgestimp::PreparerImprimante(bool pourApercu)
     std::unique_ptr<QPrinter> imprimante;
     if (m_imprimante->currentText() == EntreePDF()) {
         if (!pourApercu && m_fichierPDF->text().isEmpty()) {
-            const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Fichier PDF"), QString(),
+            const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Fichier PDF"), Dossiers().dialogues,
                                                              QStringLiteral("PDF (*.pdf)"));
             if (nom.isEmpty())
                 return nullptr;

@@ -1,6 +1,7 @@
 #include "Constraide.h"
 
 #include "applicationProtegee.h"
+#include "dossiersDonnees.h"
 #include "messagesDonnees.h"
 
 #include <QCloseEvent>
@@ -81,9 +82,9 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), m_liste(new ListeAide(this)), m_grille(new QTableView), m_noms(new QTableView)
 {
     setWindowTitle(QStringLiteral("Edition d'un fichier d'aide pour Plakostra"));
-    // Until a folder is known the dialogs open in the working folder (not in the last folder
-    // that some program's file dialog visited).
-    m_dossierDialogues = QDir::currentPath();
+    // Until a folder is known the dialogs open in the working folder, or in the user's documents
+    // when it cannot be written (not in the last folder that some program's file dialog visited).
+    m_dossierDialogues = Dossiers().dialogues;
 
     m_grille->setObjectName(QStringLiteral("Grille"));
     PreparerGrille(m_grille, m_liste);

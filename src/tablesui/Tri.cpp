@@ -1,5 +1,7 @@
 #include "Tri.h"
 
+#include "dossiersDonnees.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -370,7 +372,7 @@ void TTri::dcochertout1Click()
 
 void TTri::Chargerdesdonnesdansuntableur1Click()
 {
-    QFileDialog dialogue(this, QStringLiteral("Charger des données dans un tableur"));
+    QFileDialog dialogue(this, QStringLiteral("Charger des données dans un tableur"), Dossiers().dialogues);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setNameFilters({QStringLiteral("tableur OpenOffice (*.ods *.sxc)"),

@@ -1,4 +1,5 @@
 #include "Affich_Courbes.h"
+#include "dossiersDonnees.h"
 #include "imageView.h"
 
 #include <QAction>
@@ -158,6 +159,31 @@ private slots:
         QVERIFY(!f.Etalonne());
         QVERIFY(QFile::remove(m_base + QStringLiteral(".etl")));
     }
+
+    // A station of a data set the program may not write in (the installed one): its calibration
+    // is kept in the user's folder and found there the next time.
+    void etalonnageHorsDesDonnees()
+    {
+        QTemporaryDir ecrits;
+        EmplacementsDonnees lieux;
+        lieux.ecrits = ecrits.path();
+        DefinirDossiers(DossiersPour(m_dossier.path(), false, lieux));
+        const QString ecrit = QDir(Dossiers().ecritures).filePath(QStringLiteral("LHAS.etl"));
+        QString erreur;
+        {
+            TAfCourbes f(Separateurs{});
+            f.show();
+            QVERIFY(f.ChargerStation(m_base + QStringLiteral(".jpg"), m_base, erreur));
+            Etalonner(f, false);
+            QVERIFY(f.Enregistrer1Click());
+        }
+        QVERIFY(!QFile::exists(m_base + QStringLiteral(".etl")));
+        QCOMPARE(QFileInfo(ecrit).size(), 64);
+        TAfCourbes g(Separateurs{});
+        QVERIFY(g.ChargerStation(m_base + QStringLiteral(".jpg"), m_base, erreur));
+        QVERIFY(g.Etalonne());
+    }
+    void cleanup() { DefinirDossiers({}); }
 };
 
 QTEST_MAIN(TestAfCourbes)

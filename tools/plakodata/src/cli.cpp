@@ -6,7 +6,24 @@
 #include "stationpictures.h"
 #include "messagesDonnees.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace plakodata {
+
+namespace {
+
+// Installed, the builder reads by default the lists and the world atlas installed beside it.
+void useInstalledSources(BuildOptions &options)
+{
+    const QDir share(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PLAKODATA_SHARE)));
+    if (share.exists(QStringLiteral("listes")))
+        options.listsDir = QDir::cleanPath(share.filePath(QStringLiteral("listes")));
+    if (share.exists(QStringLiteral("world-atlas")))
+        options.worldAtlasDir = QDir::cleanPath(share.filePath(QStringLiteral("world-atlas")));
+}
+
+} // namespace
 
 const std::vector<Command> &commands()
 {
@@ -50,6 +67,7 @@ int dispatch(const QStringList &args, QTextStream &out, QTextStream &err)
 int buildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     BuildOptions options;
+    useInstalledSources(options);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         auto value = [&](QString &target) {
