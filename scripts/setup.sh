@@ -6,7 +6,7 @@ PLAKO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages: tools, libraries, fonts and the public data the default data set is made from.
 PLAKO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils
   ferret-datasets marble-qt-data
   nodejs npm

@@ -1,5 +1,7 @@
 #include "Tab_sup.h"
 
+#include "boitesMessages.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -368,7 +369,7 @@ void TTableau_reperes::TerminerSaisie() const
 
 void TTableau_reperes::Erreur(const QString &texte)
 {
-    QMessageBox::critical(this, QStringLiteral("Erreur"), texte);
+    MessageErreur(this, texte);
 }
 
 } // namespace plako
