@@ -182,7 +182,7 @@ void DessinerHabillageCoupe(const TBitmapSIG &d, Bitmap32 &cible, const QString 
 
     // Distances along the section, under its drawing.
     int y = d.YBasCadre;
-    const double pasX = PasGraduations(d.Echelle, m.horizontalAdvance(Nombre(longueur)) + 16);
+    const double pasX = PasGraduations(d.Echelle, m.horizontalAdvance(Nombre(std::round(longueur))) + 16);
     for (int k = 0; k * pasX <= longueur + pasX * 1e-9; ++k) {
         const double km = k * pasX;
         const int x = XCoupe(d, km);

@@ -268,7 +268,8 @@ void TestFenetreCoupe::imageNue()
     QVERIFY(Marques(ecran, false, HauteurTitreCoupe() / 2, d.MargeGauche, ecran.width() - 30).empty());
 }
 
-// "Copier la coupe": the frame on white, as high as the section and its labels.
+// "Copier la coupe": the frame on white, as high as the section and its labels; "Copier", the
+// whole picture, stops below them too.
 void TestFenetreCoupe::copieSurFondBlanc()
 {
     TCoupe *fenetre = Fenetre();
@@ -289,6 +290,11 @@ void TestFenetreCoupe::copieSurFondBlanc()
     for (int x = 0; x < copie.width() && !noir; ++x)
         noir = copie.pixel(x, YProfondeur(d, 667000)) == qRgb(0, 0, 0) && x > XCoupe(d, 1000);
     QVERIFY(noir);
+
+    fenetre->findChild<QAction *>(QStringLiteral("Copier1"))->trigger();
+    const QImage entiere = QApplication::clipboard()->image();
+    QCOMPARE(entiere.width(), fenetre->Profil->Bitmap().Largeur());
+    QCOMPARE(entiere.height(), copie.height());
 }
 
 // In a window too low for x 100, the exaggeration stays as it was and a message says why.
