@@ -1,6 +1,11 @@
 #include "applicationProtegee.h"
 
-#include <QMessageBox>
+#include "boitesMessages.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <clocale>
 #include <exception>
 
@@ -8,8 +13,19 @@ namespace plako {
 
 void ErreurApplication(const QString &texte)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          texte, QMessageBox::Ok);
+    Question(QApplication::activeWindow(), QMessageBox::Critical, QApplication::applicationDisplayName(),
+             RaisonsEnFrancais(texte), QMessageBox::Ok);
+}
+
+bool ChargerTraductionsQt(QCoreApplication &application)
+{
+    auto *traduction = new QTranslator(&application);
+    if (traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(traduction))
+        return true;
+    delete traduction;
+    return false;
 }
 
 ApplicationProtegee::ApplicationProtegee(int &argc, char **argv, const QString &nom)
@@ -17,6 +33,7 @@ ApplicationProtegee::ApplicationProtegee(int &argc, char **argv, const QString &
 {
     std::setlocale(LC_NUMERIC, "C");   // file formats never depend on the user's locale
     setApplicationName(nom);
+    ChargerTraductionsQt(*this);
 }
 
 bool ApplicationProtegee::notify(QObject *receveur, QEvent *event)

@@ -62,6 +62,47 @@ double PasKmGrille(int u)
     return 60.0 / u * 1.85185;
 }
 
+int PasCoupe(const BoutCoupe &a, const BoutCoupe &b, const GeometrieCarte &g)
+{
+    const int u = g.UnitesParDegre();
+    const double l1 = DansFenetre(double(a.longitude) / u, g);
+    const double l2 = DansFenetre(double(b.longitude) / u, g);
+    return NombrePasCoupe(a.latitude, b.latitude, std::fabs(l2 - l1) * u, u);
+}
+
+double LongueurCoupeKm(BoutCoupe appui, BoutCoupe relache, const GeometrieCarte &g)
+{
+    OrdonnerBoutsCoupe(appui, relache, g.UnitesParDegre());
+    return PasCoupe(appui, relache, g) * PasKmGrille(g.UnitesParDegre());
+}
+
+std::optional<std::pair<QPointF, QPointF>> SegmentSurCarte(QPointF a, QPointF b, QSize carte)
+{
+    // Liang and Barsky: the part of a + t (b - a), 0 <= t <= 1, inside every edge of the picture.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0, t1 = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x(), carte.width() - 1 - a.x(), a.y(), carte.height() - 1 - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return std::nullopt;   // parallel to this edge and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1 || carte.isEmpty())
+        return std::nullopt;
+    // An end on the picture stays exactly where it was.
+    return std::pair{t0 == 0.0 ? a : QPointF(a.x() + t0 * dx, a.y() + t0 * dy),
+                     t1 == 1.0 ? b : QPointF(a.x() + t1 * dx, a.y() + t1 * dy)};
+}
+
 int AltitudePixel(const GrilleAltitudes &grille, const GeometrieCarte &geometrie, QPoint pixelImage)
 {
     const Maille m = geometrie.PixelVersMaille(pixelImage.x(), pixelImage.y());
@@ -131,7 +172,7 @@ BandeCoupe ConstruireCoupe(const DonneesCoupe &donnees, TBitmapSIG &document)
     const double l2 = DansFenetre(double(b.longitude) / u, g);
     const double f1 = double(a.latitude) / u;
     const double f2 = double(b.latitude) / u;
-    const int n = NombrePasCoupe(a.latitude, b.latitude, std::fabs(l2 - l1) * u, u);
+    const int n = PasCoupe(a, b, g);
     const BandeCoupe bande = CalculerBandeCoupe(f1, l1, f2, l2, donnees.demiLargeur);
 
     // The section starts at the left end on screen (the southern one on a vertical line).

@@ -8,8 +8,11 @@
 #include "traceCoupe.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace plako {
@@ -42,6 +45,16 @@ int NombrePasCoupe(int phi1, int phi2, double delta, int unitesParDegre);
 
 // Length in km of one grid step.
 double PasKmGrille(int unitesParDegre);
+
+// Grid steps of the section between two ordered ends, along the line as drawn on the map shown.
+int PasCoupe(const BoutCoupe &a, const BoutCoupe &b, const GeometrieCarte &geometrie);
+// Length in km of the section a line dragged from `appui` to `relache` (in either order) makes on
+// the map shown: the readout while dragging in section mode.
+double LongueurCoupeKm(BoutCoupe appui, BoutCoupe relache, const GeometrieCarte &geometrie);
+
+// The part of the segment from a to b (picture pixels) that lies on a map picture of the given
+// size; nothing when no part of it does.
+std::optional<std::pair<QPointF, QPointF>> SegmentSurCarte(QPointF a, QPointF b, QSize carte);
 
 // Altitude (m) of the grid cell under a pixel of the picture shown; 0 outside the grid.
 int AltitudePixel(const GrilleAltitudes &grille, const GeometrieCarte &geometrie, QPoint pixelImage);

@@ -1,6 +1,8 @@
 #include "etatCoupes.h"
 
+#include "arrondi.h"
 #include "dessinCoupe.h"
+#include "habillageCoupe.h"
 
 #include <algorithm>
 
@@ -41,6 +43,7 @@ TBitmapSIG &EtatCoupes::NouvelleCoupe(const QString &titre, bool pointsEpais)
     d->Exageration = Exageration;
     d->ColorationsVisibles = 1;
     d->ReliefAuDessus = ReliefAuDessus;
+    d->Habillage = Habillage;
     DocumentsCoupe.push_back(std::move(d));
     return *DocumentsCoupe.back();
 }
@@ -96,18 +99,47 @@ std::vector<QRect> EtatCoupes::RectanglesCadres(QSize image) const
     }
 }
 
+namespace {
+
+// The window's margins and exaggeration, and its choices of layout (relief band above or single
+// frame) and of scales and legend, given to a document before it is laid out.
+void Preparer(const EtatCoupes &etat, TBitmapSIG &d)
+{
+    d.MargeGauche = etat.MargeGauche;
+    d.MargeDroite = etat.MargeDroite;
+    d.MargeHaut = etat.MargeHaut;
+    d.MargeBas = etat.MargeBas;
+    d.Exageration = etat.Exageration;
+    if (d.Genre == DocumentCoupe) {
+        d.ReliefAuDessus = etat.ReliefAuDessus;
+        d.Habillage = etat.Habillage;
+    }
+}
+
+} // namespace
+
+bool EtatCoupes::ExagerationPossible(int exageration, QSize image) const
+{
+    const std::vector<QRect> rects = RectanglesCadres(image);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const TBitmapSIG &d = *DocumentsCoupe[std::size_t(Cadres[i])];
+        if (d.Genre != DocumentCoupe)
+            continue;
+        TBitmapSIG essai;
+        essai.CopierDocument(d);
+        Preparer(*this, essai);
+        essai.Exageration = exageration;
+        if (!CoupeTientDans(essai, rects[i].width(), rects[i].height()))
+            return false;
+    }
+    return true;
+}
+
 std::vector<QRect> EtatCoupes::Dessiner(QSize image, std::array<Bitmap32, 4> &bitmaps)
 {
     const std::vector<QRect> rects = RectanglesCadres(image);
     for (std::size_t i = rects.size(); i < bitmaps.size(); ++i)
         bitmaps[i].Redimensionner(0, 0);
-    const auto preparer = [&](TBitmapSIG &d) {
-        d.MargeGauche = MargeGauche;
-        d.MargeDroite = MargeDroite;
-        d.MargeHaut = MargeHaut;
-        d.MargeBas = MargeBas;
-        d.Exageration = Exageration;
-    };
     if (Superposition()) {
         TBitmapSIG &dessous = *DocumentsCoupe[std::size_t(Cadres[0])];
         TBitmapSIG &dessus = *DocumentsCoupe[std::size_t(Cadres[1])];
@@ -116,7 +148,7 @@ std::vector<QRect> EtatCoupes::Dessiner(QSize image, std::array<Bitmap32, 4> &bi
         double echelle = 10000.0;
         int yZero = 0, basRelief = 0, yMer = 0;
         for (TBitmapSIG *d : {&dessous, &dessus}) {
-            preparer(*d);
+            Preparer(*this, *d);
             MettreEnPageCoupe(*d, image.width(), image.height());
             if (d->Genre == DocumentCoupe && d->Echelle < echelle) {
                 echelle = d->Echelle;
@@ -125,22 +157,32 @@ std::vector<QRect> EtatCoupes::Dessiner(QSize image, std::array<Bitmap32, 4> &bi
                 yMer = d->YNiveauMer;
             }
         }
+        // The depth frame reaches the deeper of the two, at the common scale.
+        int yBas = basRelief - 1;
+        for (const TBitmapSIG *d : {&dessous, &dessus})
+            if (d->Genre == DocumentCoupe && (!d->SeismesProjetes.empty() || !d->ReliefAuDessus))
+                yBas = std::max(yBas, yZero + ArrondiInt(ProfondeurEchelleKm(*d) * echelle));
         for (TBitmapSIG *d : {&dessous, &dessus}) {
             d->Echelle = echelle;
             d->YProfondeurZero = yZero;
             d->BasRelief = basRelief;
             d->YNiveauMer = yMer;
+            d->YBasCadre = yBas;
             d->MiseEnPage = 0;
         }
+        // One title, scales and legend for the two: the lower section's, naming both.
+        dessus.Habillage = 0;
+        const QString titre = dessous.Titre + QStringLiteral(" / ") + dessus.Titre;
         for (int i = 0; i < 2; ++i) {
             bitmaps[std::size_t(i)].Redimensionner(image.width(), image.height());
-            DessinerDocument(*DocumentsCoupe[std::size_t(Cadres[std::size_t(i)])], bitmaps[std::size_t(i)]);
+            DessinerDocument(*DocumentsCoupe[std::size_t(Cadres[std::size_t(i)])], bitmaps[std::size_t(i)],
+                             i == 0 ? titre : QString());
         }
         return rects;
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         TBitmapSIG &d = *DocumentsCoupe[std::size_t(Cadres[i])];
-        preparer(d);
+        Preparer(*this, d);
         d.MiseEnPage = -1;
         d.Fond = BlancTransparent;
         bitmaps[i].Redimensionner(rects[i].width(), rects[i].height());
@@ -243,10 +285,12 @@ bool EtatCoupes::SupprimerDocument(int d, int cadreActif)
         return false;
     }
     const std::size_t actif = std::size_t(std::clamp(cadreActif, 0, 3));
-    if (NbCadres == 1 && !Superposer)
+    // One frame, superposed or not, shows the last section; side by side, the frame shows its legend.
+    if (NbCadres == 1)
         Cadres[actif] = int(DocumentsCoupe.size()) - 1;
     else
         Cadres[actif] = int(actif);
+    RemettreSuperposition();
     return true;
 }
 
@@ -264,7 +308,26 @@ bool EtatCoupes::SupprimerDerniereCoupe()
         SansCoupe = true;
         return false;
     }
+    RemettreSuperposition();
     return true;
+}
+
+void EtatCoupes::RemettreSuperposition()
+{
+    if (!Superposer)
+        return;
+    const int derniere = int(DocumentsCoupe.size()) - 1;
+    if (!EstSection(Cadres[0]))
+        Cadres[0] = derniere;
+    if (EstSection(Cadres[1]) && Cadres[1] != Cadres[0])
+        return;
+    // The other section shown above it: the latest one that is not below.
+    Cadres[1] = 1;
+    for (int d = derniere; d >= NombreLegendes; --d)
+        if (d != Cadres[0]) {
+            Cadres[1] = d;
+            break;
+        }
 }
 
 } // namespace plako

@@ -40,7 +40,8 @@ public:
     TColor32 CouleurProfil = 0xFF007F00;
     TColor32 CouleurNiveauZero = 0xFF0000FF;
     TColor32 CouleurVoile = 0xA0FFFFFF;      // background of the lower section when superposed
-    bool ReliefAuDessus = true;              // given to new sections
+    bool ReliefAuDessus = true;              // relief band above the depths, for every section shown
+    bool Habillage = true;                   // every section shows its title, scales and legend
     int CompteurTraces = 0;
     std::vector<TAnnulation> Annulations;
     bool SansCoupe = true;
@@ -57,6 +58,10 @@ public:
 
     // Superposes two sections (the first two shown), or shows nbCadres frames side by side.
     void Disposer(bool superposer, int nbCadres);
+
+    // Whether every section shown keeps room to be drawn (LargeurMinCoupe pixels wide at least)
+    // with this exaggeration in a picture of the given size.
+    bool ExagerationPossible(int exageration, QSize image) const;
 
     // Frames of a picture of the given size: where each shown frame lies.
     std::vector<QRect> RectanglesCadres(QSize image) const;
@@ -81,6 +86,8 @@ public:
 
 private:
     void OublierDocument(int d);
+    // Two distinct sections superposed after a deletion, the last one below, while two remain.
+    void RemettreSuperposition();
 };
 
 } // namespace plako

@@ -1,6 +1,7 @@
 #include "outilsCoupe.h"
 
 #include "arrondi.h"
+#include "dessinCoupe.h"
 #include "texteBalise.h"
 
 #include <algorithm>
@@ -23,20 +24,25 @@ QString Entier(double v)
 
 } // namespace
 
-QString TexteLectureCoupe(const TBitmapSIG &d, QPoint point)
+QString ValeursLectureCoupe(const TBitmapSIG &d, QPoint point)
 {
     if (!CoupeMiseEnPage(d))
-        return d.Titre;
+        return {};
     const double x = point.x();
     const double y = point.y();
-    QString texte = d.Titre + QStringLiteral(" : X :") + Entier((x - d.MargeGauche) / d.Echelle) + QStringLiteral(" km");
-    const double a = (d.YNiveauMer - y) / (d.Echelle * d.Exageration / 1000.0);
+    QString texte = QStringLiteral(" : X :") + Entier((x - d.MargeGauche) / d.Echelle) + QStringLiteral(" km");
+    const double a = (d.YNiveauMer - y) / (d.Echelle * ExagerationRelief(d) / 1000.0);
     if (d.ReliefAuDessus ? y < d.BasRelief : (a > -11000 && a < 9000))
         texte += QStringLiteral("  - altitude : ") + Entier(a) + QStringLiteral(" m");
     const double p = (y - d.YProfondeurZero) / d.Echelle;
     if (p >= 0)
         texte += QStringLiteral("  - profondeur : ") + Entier(p) + QStringLiteral(" km");
     return texte;
+}
+
+QString TexteLectureCoupe(const TBitmapSIG &d, QPoint point)
+{
+    return d.Titre + ValeursLectureCoupe(d, point);
 }
 
 QString TextePenteCoupe(const TBitmapSIG &d, QPoint p0, QPoint p)

@@ -15,6 +15,8 @@ namespace plako {
 // altitude on the relief and the depth below the zero line where they apply. A document that is
 // not a laid-out section reads as its title.
 QString TexteLectureCoupe(const TBitmapSIG &document, QPoint point);
+// The same without the title: what follows it, empty when the title is all there is to read.
+QString ValeursLectureCoupe(const TBitmapSIG &document, QPoint point);
 
 // The readout of a drag from p0 to p: the dip and the true distance when both points lie in the
 // depth frame, the height difference and the horizontal distance when both lie in the relief band;

@@ -1,10 +1,10 @@
 #include "DNom.h"
 
-#include <QDialogButtonBox>
+#include "champsFormulaire.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 namespace plako {
@@ -32,15 +32,7 @@ TDemNom::TDemNom(QWidget *parent)
     grille->addWidget(LargAng, 1, 0);
     grille->addWidget(new QLabel(QStringLiteral("par défaut : 6 °"), this), 1, 1);
     grille->addWidget(Nom, 2, 0, 1, 2);
-    auto *boutons = new QDialogButtonBox(this);
-    QPushButton *abandon = boutons->addButton(QStringLiteral("&Abandon"), QDialogButtonBox::RejectRole);
-    abandon->setObjectName(QStringLiteral("Abandon"));
-    QPushButton *ok = boutons->addButton(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    grille->addWidget(boutons, 3, 0, 1, 2);
+    grille->addLayout(BoutonsOKAbandon(this, QStringLiteral("OK"), QStringLiteral("Abandon")), 3, 0, 1, 2);
 }
 
 } // namespace plako

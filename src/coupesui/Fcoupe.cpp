@@ -66,6 +66,9 @@ TCoupe::TCoupe(QWidget *parent)
     Profil->viewport()->setMouseTracking(true);
     Profil->setAccessibleName(QStringLiteral("Coupes"));
     PanXP->setObjectName(QStringLiteral("PanXP"));
+    PanXP->setTextFormat(Qt::PlainText);   // a section's name is shown as typed
+    PanXP->setMinimumWidth(1);             // a long name is shortened, never the window widened
+    Panpente->setTextFormat(Qt::PlainText);
     Panpente->setObjectName(QStringLiteral("Panpente"));
     Panpente->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ScrolC2->setObjectName(QStringLiteral("ScrolC2"));
@@ -117,7 +120,11 @@ void TCoupe::CreerOutils()
         bouton->setCheckable(true);
         bouton->setAutoExclusive(true);
         bouton->setChecked(d.outil == OutilMesure);
-        connect(bouton, &QToolButton::clicked, this, [this, outil = d.outil] { ChoisirOutil(outil); });
+        // The tool follows its button however it is pressed (mouse, keyboard, accessibility).
+        connect(bouton, &QToolButton::toggled, this, [this, outil = d.outil](bool enfonce) {
+            if (enfonce)
+                ChoisirOutil(outil);
+        });
         barre->addWidget(bouton);
         m_boutonsOutils[std::size_t(d.outil)] = bouton;
     }
@@ -195,10 +202,15 @@ void TCoupe::resizeEvent(QResizeEvent *event)
         RedessinerCoupes();
 }
 
-void TCoupe::RedessinerCoupes()
+QSize TCoupe::TailleImage() const
 {
     const QSize vue = Profil->maximumViewportSize();
-    const QSize taille(std::max(1, vue.width() - BordImage), std::max(1, vue.height() - BordImage));
+    return {std::max(1, vue.width() - BordImage), std::max(1, vue.height() - BordImage)};
+}
+
+void TCoupe::RedessinerCoupes()
+{
+    const QSize taille = TailleImage();
     if (taille.width() > m_largeurDecalage) {
         // The shift of a superposed section spans half the widest picture shown each way.
         m_largeurDecalage = taille.width();
@@ -263,8 +275,7 @@ void TCoupe::ProfilMouseDown(QMouseEvent *event)
         return;
     m_cadreActif = m_etat.CadreSous(p, Profil->Bitmap().Rect().size(), &m_decalageCadre);
     if (event->button() == Qt::RightButton) {
-        ReconstruireMenusDocuments();
-        m_popup->popup(event->globalPosition().toPoint());
+        m_popup->popup(event->globalPosition().toPoint());   // its entries follow the frame as it shows
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -299,7 +310,11 @@ void TCoupe::ProfilMouseMove(QMouseEvent *event)
     const TBitmapSIG &d = DocumentCadre(cadre);
     const QPoint dansCadre = p - decalage;
     const bool lecture = m_outil == OutilCrayon || m_outil == OutilTrait || m_outil == OutilMesure;
-    PanXP->setText(lecture ? TexteLectureCoupe(d, dansCadre) : d.Titre);
+    // A long name is shortened so that the values after it stay in view.
+    const QString valeurs = lecture ? ValeursLectureCoupe(d, dansCadre) : QString();
+    const QFontMetrics mesure(PanXP->font());
+    const int place = PanXP->contentsRect().width() - mesure.horizontalAdvance(valeurs) - 2;
+    PanXP->setText(mesure.elidedText(d.Titre, Qt::ElideRight, std::max(place, 0)) + valeurs);
     if (!m_glisse)
         return;
     if (m_outil == OutilTrait || m_outil == OutilMesure)
@@ -532,15 +547,19 @@ void TCoupe::ChoixClick()
     RedessinerCoupes();
 }
 
-QImage TCoupe::ImageEntiere() const
+QImage TCoupe::ImageEntiere()
 {
     QImage image = Profil->Bitmap().Image().copy();
     Bitmap32 entiere(image);
+    // Down to the lowest labels of the frames shown: the blank rows under the sections are left out.
+    int hauteur = 0;
     for (std::size_t i = 0; i < m_rects.size() && i < m_couches.size(); ++i) {
         const BitmapLayer &c = Profil->Layer(m_couches[i]);
         Incruster(entiere, c.bitmap, int(c.location.x()), int(c.location.y()));
+        hauteur = std::max(hauteur, m_rects[i].top() + HauteurUtileCoupe(DocumentCadre(int(i)), m_rects[i].height()));
     }
-    return entiere.Image();
+    return hauteur > 0 ? entiere.Image().copy(0, 0, entiere.Largeur(), std::min(hauteur, entiere.Hauteur()))
+                       : entiere.Image();
 }
 
 } // namespace plako

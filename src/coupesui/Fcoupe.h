@@ -72,6 +72,10 @@ private:
     void ReconstruireMenuTraces();
     void ChoisirOutil(int outil);
     void Disposition();
+    // A new exaggeration for every section, unless a section shown could no longer be drawn.
+    void ExagerationClick(int tag, QActionGroup *groupe);
+    // The picture's size: the view's client area less a border.
+    QSize TailleImage() const;
     void ApresAjout();
 
     void ProfilMouseDown(QMouseEvent *event);
@@ -103,7 +107,8 @@ private:
     void CopierVersFeuilleClick();
     void EnregistrerClick();
     void ImprimerClick();
-    QImage ImageEntiere() const;
+    // The picture as shown, frames and layers included, without the blank rows below the sections.
+    QImage ImageEntiere();
     // The text dialog, made when first needed; its font is the font of new texts.
     TSaisieTexte *Saisie();
 

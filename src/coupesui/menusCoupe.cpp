@@ -1,28 +1,34 @@
 // The menus of the section window and of its frames, and what their commands do.
 #include "Fcoupe.h"
 
+#include "boitesMessages.h"
+#include "dessinCoupe.h"
 #include "imageView.h"
 #include "dossiersDonnees.h"
 #include "outilsCoupe.h"
+#include "primitives.h"
 #include "gestimpr.h"
 #include "sauvegardeImage.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace plako {
 
 namespace {
 
-bool Confirmer(QWidget *parent, const QString &question)
+// A section's name as a menu item shows it: "&" is a character, not an accelerator.
+QString TexteMenu(QString titre)
 {
-    return QMessageBox::question(parent, QStringLiteral("Confirmation"), question, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return titre.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -82,7 +88,7 @@ void TCoupe::CreerMenus()
     m_reliefAuDessus->setCheckable(true);
     m_reliefAuDessus->setChecked(true);
     connect(m_reliefAuDessus, &QAction::toggled, this, [this](bool coche) {
-        m_etat.ReliefAuDessus = coche;   // the sections built from now on
+        m_etat.ReliefAuDessus = coche;   // every section shown follows, as with the exaggeration
         RedessinerCoupes();
     });
 
@@ -99,14 +105,17 @@ void TCoupe::CreerMenus()
         a->setCheckable(true);
         a->setChecked(tag == 5);
         groupeExageration->addAction(a);
-        connect(a, &QAction::triggered, this, [this, tag] {
-            m_etat.Exageration = tag;
-            for (auto &d : m_etat.DocumentsCoupe)
-                if (d->Genre == DocumentCoupe)
-                    d->Exageration = tag;
-            RedessinerCoupes();
-        });
+        connect(a, &QAction::triggered, this,
+                [this, tag, groupeExageration] { ExagerationClick(tag, groupeExageration); });
     }
+    QAction *habillage = choix->addAction(QStringLiteral("&Titre, échelles et légende"));
+    habillage->setObjectName(QStringLiteral("Habillage1"));
+    habillage->setCheckable(true);
+    habillage->setChecked(m_etat.Habillage);
+    connect(habillage, &QAction::toggled, this, [this](bool coche) {
+        m_etat.Habillage = coche;   // every section, in the window and in its copies
+        RedessinerCoupes();
+    });
 
     QMenu *effacer = menuBar()->addMenu(QStringLiteral("&Effacer..."));
     QAction *derniere = effacer->addAction(QStringLiteral("la &dernière coupe"));
@@ -115,8 +124,11 @@ void TCoupe::CreerMenus()
     m_menuTraces = effacer->addMenu(QStringLiteral("le tracé..."));
     m_menuTraces->menuAction()->setObjectName(QStringLiteral("letrac1"));
 
-    m_popup = new QMenu(this);
+    // The frame's menu pops up at the cursor on a right click; it is also the menu bar's "Cadre"
+    // (for the frame last pressed), where the keyboard and screen readers find it.
+    m_popup = menuBar()->addMenu(QStringLiteral("C&adre"));
     m_popup->setObjectName(QStringLiteral("MenuCadre"));
+    connect(m_popup, &QMenu::aboutToShow, this, &TCoupe::ReconstruireMenusDocuments);
     m_afficher = m_popup->addMenu(QStringLiteral("Afficher..."));
     m_afficher->menuAction()->setObjectName(QStringLiteral("Afficher1"));
     m_cadreDessous = m_popup->addMenu(QStringLiteral("Cadre du dessous..."));
@@ -141,6 +153,25 @@ void TCoupe::CreerMenus()
     connect(m_choix, &QAction::triggered, this, &TCoupe::ChoixClick);
 }
 
+void TCoupe::ExagerationClick(int tag, QActionGroup *groupe)
+{
+    if (!m_etat.ExagerationPossible(tag, TailleImage())) {
+        for (QAction *a : groupe->actions())
+            a->setChecked(a->objectName() == QStringLiteral("x%1").arg(m_etat.Exageration));
+        MessageErreur(this, QStringLiteral("Avec une exagération de %1, le relief ne laisse plus la place de dessiner "
+                                           "la coupe dans son cadre : l'exagération reste de %2. Agrandir la "
+                                           "fenêtre ou afficher moins de cadres.")
+                                .arg(tag)
+                                .arg(m_etat.Exageration));
+        return;
+    }
+    m_etat.Exageration = tag;
+    for (auto &d : m_etat.DocumentsCoupe)
+        if (d->Genre == DocumentCoupe)
+            d->Exageration = tag;
+    RedessinerCoupes();
+}
+
 void TCoupe::Disposition()
 {
     m_superposer->setChecked(m_etat.Superposer);
@@ -160,7 +191,7 @@ void TCoupe::ReconstruireMenusDocuments()
     const bool superposer = m_etat.Superposer;
     const int affiche = superposer ? 0 : m_cadreActif;
     const auto item = [&](QMenu *menu, QActionGroup *groupe, int position, int cadre) {
-        QAction *a = menu->addAction(m_etat.DocumentsCoupe[std::size_t(position)]->Titre);
+        QAction *a = menu->addAction(TexteMenu(m_etat.DocumentsCoupe[std::size_t(position)]->Titre));
         a->setCheckable(true);
         a->setData(position);
         a->setChecked(m_etat.Cadres[std::size_t(cadre)] == position);
@@ -186,7 +217,7 @@ void TCoupe::ReconstruireMenuTraces()
 {
     m_menuTraces->clear();
     for (int i = 0; i < int(m_etat.Annulations.size()); ++i) {
-        QAction *a = m_menuTraces->addAction(m_etat.Annulations[std::size_t(i)].Legende);
+        QAction *a = m_menuTraces->addAction(TexteMenu(m_etat.Annulations[std::size_t(i)].Legende));
         connect(a, &QAction::triggered, this, [this, i] { EffacerTraceClick(i); });
     }
     Annuler->setEnabled(!m_etat.Annulations.empty());
@@ -234,6 +265,10 @@ void TCoupe::DerniereCoupeClick()
 
 void TCoupe::ApresSuppression(bool reste)
 {
+    // The readouts named what may be gone; a superposed pair is shown again unshifted.
+    PanXP->clear();
+    Panpente->clear();
+    ScrolC2->setValue(0);
     ReconstruireMenusDocuments();
     ReconstruireMenuTraces();
     if (reste)
@@ -253,8 +288,13 @@ void TCoupe::InverserClick()
 
 void TCoupe::CopierCoupeClick()
 {
-    if (std::size_t(m_cadreActif) < m_rects.size())
-        QApplication::clipboard()->setImage(m_cadres[std::size_t(m_cadreActif)].Image());
+    if (std::size_t(m_cadreActif) >= m_rects.size())
+        return;
+    // On white, as the window shows it, and only as high as the section and its labels.
+    const Bitmap32 &cadre = m_cadres[std::size_t(m_cadreActif)];
+    Bitmap32 image(cadre.Largeur(), HauteurUtileCoupe(DocumentCadre(m_cadreActif), cadre.Hauteur()), 0xFFFFFFFF);
+    Incruster(image, cadre, 0, 0);
+    QApplication::clipboard()->setImage(image.Image());
 }
 
 void TCoupe::CopierClick()
@@ -266,7 +306,8 @@ void TCoupe::CopierVersFeuilleClick()
 {
     const std::size_t cadre = std::size_t(m_cadreActif);
     if (cadre < m_rects.size())
-        emit versFeuille(DocumentCadre(m_cadreActif), m_rects[cadre].width(), m_rects[cadre].height());
+        emit versFeuille(DocumentCadre(m_cadreActif), m_rects[cadre].width(),
+                         HauteurUtileCoupe(DocumentCadre(m_cadreActif), m_rects[cadre].height()));
 }
 
 void TCoupe::EnregistrerClick()

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -76,6 +77,19 @@ bool DatesLisibles(const Etalonnage &etalonnage)
     return etalonnage.pente[AxeTemps] != 0.0 && etalonnage.origine[AxeTemps] != 0.0;
 }
 
+// A value read on an axis, to the decimal of one pixel's step on it: what lies below that is not
+// in the picture (a line drawn at zero reads 0, not 3.553E-14).
+double ArrondiAuPixel(double valeur, double pasPixel)
+{
+    pasPixel = std::fabs(pasPixel);
+    if (!(pasPixel > 0.0) || !std::isfinite(pasPixel))
+        return valeur;
+    const double decimales = std::clamp(std::ceil(-std::log10(pasPixel) - 1e-9), 0.0, 12.0);
+    const double facteur = std::pow(10.0, decimales);
+    const double arrondi = std::nearbyint(valeur * facteur) / facteur;
+    return arrondi == 0.0 ? 0.0 : arrondi;   // no "-0"
+}
+
 } // namespace
 
 LectureCourbes LireCourbes(const Etalonnage &etalonnage, QPoint point, const Separateurs &seps)
@@ -85,10 +99,14 @@ LectureCourbes LireCourbes(const Etalonnage &etalonnage, QPoint point, const Sep
     if (!DansAxeTemps(point.x()) || !graphe)
         return lecture;
     if (DatesLisibles(etalonnage))
-        lecture.date = QStringLiteral("Date : ") + FormatGeneral(etalonnage.Valeur(AxeTemps, point.x()), 5, seps);
+        lecture.date = QStringLiteral("Date : ")
+                     + FormatGeneral(ArrondiAuPixel(etalonnage.Valeur(AxeTemps, point.x()), etalonnage.pente[AxeTemps]),
+                                     5, seps);
     if (etalonnage.Defini(*graphe))
         lecture.variation = QString::fromUtf8(kVariations[*graphe - 1])
-                            + FormatGeneral(etalonnage.Valeur(*graphe, point.y()) * 10, 4, seps);
+                            + FormatGeneral(ArrondiAuPixel(etalonnage.Valeur(*graphe, point.y()) * 10,
+                                                           etalonnage.pente[std::size_t(*graphe)] * 10),
+                                            4, seps);
     return lecture;
 }
 

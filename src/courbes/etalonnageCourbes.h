@@ -59,8 +59,8 @@ struct ReperesEtalonnage {
 // keep theirs. True when at least one axis was computed.
 bool AppliquerReperes(const ReperesEtalonnage &reperes, Etalonnage &etalonnage);
 
-// The readouts under a picture point: "Date : ..." and "Variation de ... (mm): ...", empty
-// outside the graphs or for an axis not defined.
+// The readouts under a picture point: "Date : ..." and "Variation de ... (mm): ...", each to the
+// decimal of one pixel's step on its axis; empty outside the graphs or for an axis not defined.
 struct LectureCourbes {
     QString date;
     QString variation;

@@ -1,5 +1,6 @@
 #include "Affich_Courbes.h"
 
+#include "boitesMessages.h"
 #include "imageView.h"
 #include "dossiersDonnees.h"
 
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -111,6 +111,14 @@ TAfCourbes::TAfCourbes(const Separateurs &seps, QWidget *parent)
     connect(m_abandon, &QPushButton::clicked, this, &TAfCourbes::Effacer1Click);
     grille->addWidget(m_ok, 4, 3);
     grille->addWidget(m_abandon, 4, 4);
+    m_conseil = new QLabel(QStringLiteral("Un simple clic ne place pas de repère : cliquer sur la première valeur "
+                                          "repère et faire glisser, bouton enfoncé, jusqu'à la deuxième."),
+                           m_instructetal);
+    m_conseil->setObjectName(QStringLiteral("ConseilEtalonnage"));
+    m_conseil->setWordWrap(true);
+    m_conseil->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_conseil->hide();
+    grille->addWidget(m_conseil, 5, 0, 1, 5);
     m_instructetal->hide();
     colonne->addWidget(m_instructetal);
 
@@ -188,6 +196,7 @@ void TAfCourbes::MontrerLectures(bool montrees)
 
 void TAfCourbes::Definir1Click()
 {
+    m_conseil->hide();
     m_etalonne = false;
     m_modeEtalonnage = true;
     m_instructetal->show();
@@ -196,6 +205,7 @@ void TAfCourbes::Definir1Click()
 
 void TAfCourbes::Effacer1Click()
 {
+    m_conseil->hide();
     m_instructetal->hide();
     m_modeEtalonnage = false;
     m_etalonne = false;
@@ -211,9 +221,8 @@ bool TAfCourbes::Enregistrer1Click()
     QSaveFile fichier(FichierEcrit(m_nomBase + QStringLiteral(".etl")));
     if (fichier.open(QIODevice::WriteOnly) && EcrireEtalonnage(fichier, m_etalonnage) && fichier.commit())
         return true;
-    QMessageBox::critical(this, windowTitle(),
-                          QStringLiteral("Impossible d'enregistrer %1 : %2")
-                              .arg(QDir::toNativeSeparators(fichier.fileName()), fichier.errorString()));
+    MessageErreur(this, QStringLiteral("Impossible d'enregistrer %1 : %2")
+                            .arg(QDir::toNativeSeparators(fichier.fileName()), fichier.errorString()));
     return false;
 }
 
@@ -229,6 +238,7 @@ void TAfCourbes::RadioButtonClick(int axe)
 
 void TAfCourbes::BitBtn2Click()
 {
+    m_conseil->hide();
     m_instructetal->hide();
     m_modeEtalonnage = false;
     for (std::size_t a = 0; a < 4; ++a) {
@@ -285,6 +295,7 @@ void TAfCourbes::courbesMouseDown(QMouseEvent *e)
         EffacerCouche();
         const std::size_t a = std::size_t(m_axeEtalonne);
         m_positions.position1[a] = m_axeEtalonne == AxeTemps ? p.x() : p.y();
+        m_positions.position2[a] = 0;   // placed by dragging
         LigneRepere(m_positions.position1[a], kBleu);
     } else if (m_etalonne) {
         EffacerCouche();
@@ -319,7 +330,20 @@ void TAfCourbes::courbesMouseMove(QMouseEvent *e)
 
 void TAfCourbes::courbesMouseUp(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || m_modeEtalonnage || !m_etalonne || m_depart.isNull())
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (m_modeEtalonnage) {
+        // The second line is where the drag ends: a click alone places none, and says so.
+        const std::size_t a = std::size_t(m_axeEtalonne);
+        const bool place = m_positions.position2[a] != 0 && m_positions.position2[a] != m_positions.position1[a];
+        m_conseil->setVisible(!place);
+        if (!place) {
+            m_positions.position1[a] = m_positions.position2[a] = 0;
+            EffacerCouche();
+        }
+        return;
+    }
+    if (!m_etalonne || m_depart.isNull())
         return;
     if (const std::optional<VitesseMesuree> v = MesurerVitesse(m_etalonnage, m_depart, PointImage(e)))
         m_etipente->setText(TexteVitesse(*v, m_seps));

@@ -44,6 +44,7 @@ public:
     QDoubleSpinBox *Valeur2(int axe) const { return m_valeur2[std::size_t(axe)]; }
     QPushButton *BoutonOK() const { return m_ok; }
     QPushButton *BoutonAbandon() const { return m_abandon; }
+    QLabel *ConseilEtalonnage() const { return m_conseil; }
     QAction *ActionFermer() const { return m_fermer; }
     QAction *ActionDefinir() const { return m_definir; }
     QAction *ActionEffacer() const { return m_effacer; }
@@ -88,6 +89,7 @@ private:
     std::array<QDoubleSpinBox *, 4> m_valeur1{}, m_valeur2{};
     QPushButton *m_ok = nullptr;
     QPushButton *m_abandon = nullptr;
+    QLabel *m_conseil = nullptr;   // the hint after a click that placed no reference line
     QAction *m_fermer = nullptr;
     QAction *m_definir = nullptr;
     QAction *m_effacer = nullptr;

@@ -10,7 +10,7 @@ ResultatFichier LireFichier(const QString &nom, Lecture &&lire)
 {
     QFile fichier(nom);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ResultatFichier::Echec(fichier.errorString());
+        return ResultatFichier::Echec(QStringLiteral("%1 : %2").arg(nom, fichier.errorString()));
     ResultatFichier r = lire(fichier);
     if (!r.ok && r.ligne > 0)
         r.erreur = QStringLiteral("%1, ligne %2 : %3").arg(nom).arg(r.ligne).arg(r.erreur);

@@ -6,6 +6,7 @@
 #include "messagesDonnees.h"
 #include "nombreTexte.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
@@ -216,7 +217,7 @@ QString LireFichierReperes(const QString &nomFichier, TableReperes &table)
 {
     QFile fichier(nomFichier);
     if (!fichier.open(QIODevice::ReadOnly))
-        return fichier.errorString();
+        return QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(nomFichier), fichier.errorString());
     return LireFichierReperes(fichier, table);
 }
 

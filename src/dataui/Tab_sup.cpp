@@ -1,6 +1,7 @@
 #include "Tab_sup.h"
 
 #include "dossiersDonnees.h"
+#include "boitesMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -370,7 +370,7 @@ void TTableau_reperes::TerminerSaisie() const
 
 void TTableau_reperes::Erreur(const QString &texte)
 {
-    QMessageBox::critical(this, QStringLiteral("Erreur"), texte);
+    MessageErreur(this, texte);
 }
 
 } // namespace plako

@@ -71,8 +71,8 @@ TContLegEch::TContLegEch(QWidget *parent)
         m_bouton = FermeOK;
         accept();
     });
-    auto *annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    annuler->setObjectName(QStringLiteral("Annuler"));
+    auto *annuler = new QPushButton(QStringLiteral("Abandon"), this);
+    annuler->setObjectName(QStringLiteral("Abandon"));
     annuler->setAutoDefault(false);
     connect(annuler, &QPushButton::clicked, this, [this] {
         m_bouton = FermeAnnuler;

@@ -105,8 +105,8 @@ TSaisieTexte::TSaisieTexte(QWidget *parent)
     ok->setDefault(false);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    annuler->setObjectName(QStringLiteral("Annuler"));
+    auto *annuler = new QPushButton(QStringLiteral("Abandon"), this);
+    annuler->setObjectName(QStringLiteral("Abandon"));
     annuler->setAutoDefault(false);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
 

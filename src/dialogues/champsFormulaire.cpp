@@ -36,4 +36,18 @@ QHBoxLayout *BoutonsOKAbandon(QDialog *dialogue, const QString &nomOK, const QSt
     return boutons;
 }
 
+QValidator::State ChampEntier::validate(QString &texte, int &position) const
+{
+    const QValidator::State etat = QSpinBox::validate(texte, position);
+    if (etat == QValidator::Invalid) {
+        QString saisi = texte;
+        if (!prefix().isEmpty() && saisi.startsWith(prefix()))
+            saisi.remove(0, prefix().size());
+        if (!suffix().isEmpty() && saisi.endsWith(suffix()))
+            saisi.chop(suffix().size());
+        emit const_cast<ChampEntier *>(this)->saisieRefusee(saisi.trimmed());
+    }
+    return etat;
+}
+
 } // namespace plako

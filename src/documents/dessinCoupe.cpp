@@ -2,6 +2,7 @@
 
 #include "arrondi.h"
 #include "dessinSeismesVolcans.h"
+#include "habillageCoupe.h"
 #include "primitives.h"
 #include "reglagesCarte.h"
 #include "remplissage.h"
@@ -12,6 +13,49 @@
 
 namespace plako {
 
+int ExagerationRelief(const TBitmapSIG &d)
+{
+    return d.ReliefAuDessus ? d.Exageration : 1;
+}
+
+namespace {
+
+// The layout at scale e, without any shrinking.
+void Placer(TBitmapSIG &d, double e)
+{
+    const double exa = ExagerationRelief(d);
+    d.Echelle = e;
+    if (d.ReliefAuDessus) {
+        d.BasRelief = ArrondiInt(-(AltitudeBasBande - AltitudeHautBande) * e * exa / 1000.0) + d.MargeHaut + d.MargeBas;
+        d.YProfondeurZero = ArrondiInt(AltitudeHautBande * e / 1000.0) + d.BasRelief + d.MargeHaut;
+        d.YNiveauMer = ArrondiInt(AltitudeBasBande * e * exa / 1000.0) + d.BasRelief - d.MargeBas;
+    } else {
+        d.BasRelief = 0;
+        d.YProfondeurZero = ArrondiInt(AltitudeHautBande * e * exa / 1000.0) + d.MargeHaut;
+        d.YNiveauMer = d.YProfondeurZero;
+    }
+}
+
+// Last row of the drawing: the relief band's when it is drawn alone, otherwise the row of the depth
+// `profondeur` (m) that the frame keeps room for below its zero line.
+int BasDessin(const TBitmapSIG &d, bool seismes, double profondeur)
+{
+    if (d.ReliefAuDessus && !seismes)
+        return d.BasRelief - 1;
+    return d.YProfondeurZero + ArrondiInt(profondeur * d.Echelle / 1000.0);
+}
+
+// Whether the drawing fits a frame h pixels high: the band holds its own bottom margin, the depth
+// frame is followed by it.
+bool DessinTient(const TBitmapSIG &d, bool seismes, double profondeur, int h)
+{
+    if (d.ReliefAuDessus && !seismes)
+        return d.BasRelief <= h;
+    return BasDessin(d, seismes, profondeur) + d.MargeBas <= h;
+}
+
+} // namespace
+
 void MettreEnPageCoupe(TBitmapSIG &d, int largeur, int hauteur)
 {
     if (d.Genre != DocumentCoupe || d.PointsProfil.empty())
@@ -19,31 +63,78 @@ void MettreEnPageCoupe(TBitmapSIG &d, int largeur, int hauteur)
     const double longueur = d.PointsProfil.back().Distance;
     if (!(longueur > 0.0))
         return;
+    const int titre = d.Habillage ? HauteurTitreCoupe() : 0;
+    if (d.Habillage)
+        d.MargeGauche = std::max(d.MargeGauche, LargeurEchellesCoupe());
+    // The height left to the section itself, below its title and above its scales.
+    const int h = hauteur - titre - (d.Habillage ? HauteurPiedCoupe(d) : 0);
     std::int32_t dmax = 0;
     for (const TPointCoupe &s : d.SeismesProjetes)
         dmax = std::max(dmax, s.Valeur);
+    std::int32_t fond = 0;   // deepest point of the profile below sea level
+    for (const TPointCoupe &p : d.PointsProfil)
+        fond = std::max(fond, -p.Valeur);
     const bool seismes = !d.SeismesProjetes.empty();
-    const double exa = d.Exageration;
-    d.Echelle = (largeur - d.MargeGauche - d.MargeDroite) / longueur;
+    // With its scales, the depth frame reaches the end of the depth scale.
+    if (d.Habillage && (seismes || !d.ReliefAuDessus))
+        dmax = ProfondeurEchelleKm(d) * 1000;
+    const double exa = ExagerationRelief(d);
+    const double largeurSeule = (largeur - d.MargeGauche - d.MargeDroite) / longueur;
+
+    Placer(d, largeurSeule);
     if (d.ReliefAuDessus) {
-        d.BasRelief = ArrondiInt(-(AltitudeBasBande - AltitudeHautBande) * d.Echelle * exa / 1000.0) + d.MargeHaut
-            + d.MargeBas;
-        d.YProfondeurZero = ArrondiInt(AltitudeHautBande * d.Echelle / 1000.0) + d.BasRelief + d.MargeHaut;
-        if (seismes && hauteur - d.MargeBas < d.YProfondeurZero + ArrondiInt(dmax * d.Echelle / 1000.0)) {
+        if (seismes && h - d.MargeBas < d.YProfondeurZero + ArrondiInt(dmax * d.Echelle / 1000.0)) {
             if (dmax > 0)
-                d.Echelle = double(hauteur - d.YProfondeurZero - d.MargeBas) / dmax * 1000.0;
+                d.Echelle = double(h - d.YProfondeurZero - d.MargeBas) / dmax * 1000.0;
             d.YProfondeurZero = ArrondiInt(AltitudeHautBande * d.Echelle / 1000.0) + d.BasRelief + d.MargeHaut;
         }
         d.YNiveauMer = ArrondiInt(AltitudeBasBande * d.Echelle * exa / 1000.0) + d.BasRelief - d.MargeBas;
-    } else {
-        d.BasRelief = 0;
+    } else if (h - d.MargeBas < d.YProfondeurZero + ArrondiInt(d.Echelle * dmax / 1000.0) && dmax > 0) {
+        d.Echelle = double(h - d.YProfondeurZero - d.MargeBas) / dmax * 1000.0;
         d.YProfondeurZero = ArrondiInt(AltitudeHautBande * d.Echelle * exa / 1000.0) + d.MargeHaut;
-        if (hauteur - d.MargeBas < d.YProfondeurZero + ArrondiInt(d.Echelle * dmax / 1000.0) && dmax > 0) {
-            d.Echelle = double(hauteur - d.YProfondeurZero - d.MargeBas) / dmax * 1000.0;
-            d.YProfondeurZero = ArrondiInt(AltitudeHautBande * d.Echelle * exa / 1000.0) + d.MargeHaut;
-        }
         d.YNiveauMer = d.YProfondeurZero;
     }
+    const double bas = d.ReliefAuDessus ? dmax : std::max(dmax, fond);
+    // When the relief band alone is taller than the frame (a strong exaggeration), or the frame
+    // too low for what the shrinking above kept, the whole section, band included, is scaled down.
+    if (!(d.Echelle > 0.0) || !std::isfinite(d.Echelle) || !DessinTient(d, seismes, bas, h)) {
+        const double bande = (AltitudeHautBande - AltitudeBasBande) / 1000.0 * exa;
+        double e;
+        if (d.ReliefAuDessus && seismes)
+            e = (h - 2 * (d.MargeHaut + d.MargeBas) - 3) / (bande + AltitudeHautBande / 1000.0 + dmax / 1000.0);
+        else if (d.ReliefAuDessus)
+            e = (h - d.MargeHaut - d.MargeBas - 1) / bande;
+        else
+            e = (h - d.MargeHaut - d.MargeBas - 2) / (AltitudeHautBande / 1000.0 + std::max(bas, 11000.0) / 1000.0);
+        e = std::min(e, largeurSeule);
+        if (!(e > 0.0) || !std::isfinite(e)) {
+            d.Echelle = 0.0;
+            return;
+        }
+        Placer(d, e);
+    }
+    d.YProfondeurZero += titre;
+    d.YNiveauMer += titre;
+    if (d.ReliefAuDessus)
+        d.BasRelief += titre;
+    d.YBasCadre = BasDessin(d, seismes, bas);
+}
+
+int HauteurUtileCoupe(const TBitmapSIG &d, int hauteur)
+{
+    if (d.Genre != DocumentCoupe || !(d.Echelle > 0.0) || d.PointsProfil.empty())
+        return hauteur;
+    const int bas = d.YBasCadre + (d.Habillage ? HauteurPiedCoupe(d) : 0) + d.MargeBas + 1;
+    return std::clamp(bas, 1, hauteur);
+}
+
+bool CoupeTientDans(const TBitmapSIG &document, int largeur, int hauteur)
+{
+    TBitmapSIG essai;
+    essai.CopierDocument(document);
+    MettreEnPageCoupe(essai, largeur, hauteur);
+    return essai.Genre == DocumentCoupe && !essai.PointsProfil.empty() && essai.Echelle > 0.0
+        && essai.PointsProfil.back().Distance * essai.Echelle >= LargeurMinCoupe;
 }
 
 int XCoupe(const TBitmapSIG &d, double distance)
@@ -53,7 +144,7 @@ int XCoupe(const TBitmapSIG &d, double distance)
 
 int YRelief(const TBitmapSIG &d, double altitude)
 {
-    return d.YNiveauMer - ArrondiInt(altitude * d.Exageration * d.Echelle / 1000.0);
+    return d.YNiveauMer - ArrondiInt(altitude * ExagerationRelief(d) * d.Echelle / 1000.0);
 }
 
 int YProfondeur(const TBitmapSIG &d, double profondeur)
@@ -97,7 +188,7 @@ void DessinerColoration(Bitmap32 &cible, const TBitmapSIG &d, const TColorationC
 
 } // namespace
 
-void DessinerCoupe(TBitmapSIG &d, Bitmap32 &cible)
+void DessinerCoupe(TBitmapSIG &d, Bitmap32 &cible, const QString &titre)
 {
     if (d.MiseEnPage == -1)
         MettreEnPageCoupe(d, cible.Largeur(), cible.Hauteur());
@@ -107,13 +198,17 @@ void DessinerCoupe(TBitmapSIG &d, Bitmap32 &cible)
     const bool q = !d.SeismesProjetes.empty();
     const bool epais = d.PointsEpais != 0;
     const auto yBande = [&](int valeur) { return YRelief(d, valeur); };
-    // The single frame draws its relief exaggerated, as its altitude readout reads it.
-    const auto yCadre = [&](int valeur) { return d.ReliefAuDessus ? YProfondeur(d, -valeur) : YRelief(d, valeur); };
+    // The depth frame, and the single frame, draw the relief at the scale of the depths.
+    const auto yCadre = [&](int valeur) { return YProfondeur(d, -valeur); };
 
     if (d.ReliefAuDessus) {
-        const QRect bande(0, 0, cible.Largeur(), d.BasRelief);
+        // With its scales the band spans the section only, below the title, and is always framed.
+        const QRect bande = d.Habillage
+            ? QRect(QPoint(d.MargeGauche, HauteurTitreCoupe()),
+                    QPoint(XCoupe(d, d.PointsProfil.back().Distance), d.BasRelief - 1))
+            : QRect(0, 0, cible.Largeur(), d.BasRelief);
         cible.RemplirRect(bande, d.MiseEnPage == -1 ? ReglagesCarte{}.couleurCiel : BlancTransparent);
-        if (q) {
+        if (q || d.Habillage) {
             TracerLigne(cible, bande.topLeft(), bande.topRight(), 0xFF000000, true);
             TracerLigne(cible, bande.topRight(), bande.bottomRight(), 0xFF000000, true);
             TracerLigne(cible, bande.bottomRight(), bande.bottomLeft(), 0xFF000000, true);
@@ -154,6 +249,8 @@ void DessinerCoupe(TBitmapSIG &d, Bitmap32 &cible)
             }
         }
     }
+    if (d.Habillage)
+        DessinerHabillageCoupe(d, cible, titre.isEmpty() ? d.Titre : titre);
 }
 
 } // namespace plako

@@ -48,6 +48,8 @@ void TBitmapSIG::CopierDocument(const TBitmapSIG &source)
     ColorationsVisibles = source.ColorationsVisibles;
     ReliefAuDessus = source.ReliefAuDessus;
     MiseEnPage = source.MiseEnPage;
+    Habillage = source.Habillage;
+    YBasCadre = source.YBasCadre;
     ImageCarte = source.ImageCarte;
     Projection = source.Projection;
     Inversee = source.Inversee;
@@ -86,7 +88,7 @@ void DessinerImageCarte(const Bitmap32 &image, Bitmap32 &cible)
 
 } // namespace
 
-void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible)
+void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible, const QString &titre)
 {
     TBitmapSIG &d = documentDessine;
     if (cible.Vide())
@@ -97,7 +99,7 @@ void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible)
     if (d.Genre == DocumentCarte && d.ImageCarte)
         DessinerImageCarte(*d.ImageCarte, cible);
     else if (d.Genre == DocumentCoupe)
-        DessinerCoupe(d, cible);
+        DessinerCoupe(d, cible, titre);
     for (std::size_t i = 0; i < d.Dessins.size(); ++i) {
         if (!d.Dessins[i]) {
             d.Dessins.resize(i);

@@ -93,6 +93,8 @@ public:
     std::uint8_t ColorationsVisibles = 1;
     std::uint8_t ReliefAuDessus = 1;
     std::int32_t MiseEnPage = -1;       // -1: the section is laid out at its next drawing
+    std::uint8_t Habillage = 0;         // title, scales and legend drawn around a section
+    std::int32_t YBasCadre = 0;         // bottom of the section's drawing, where its distance scale lies
     std::shared_ptr<const Bitmap32> ImageCarte;   // the picture of a map copy, shared by its copies
     // A section built with the earthquakes shown: how they were projected, so that they can be
     // projected again when the catalogue shown changes; shared by its copies. Inversee: the
@@ -110,7 +112,8 @@ public:
 // Draws the document into cible, whose size is the size at which it is shown: the background
 // (a plain fill), the border, the content of its kind, then the drawing objects with origin
 // (MargeGauche, YProfondeurZero) and scale Echelle. A section is laid out first when its
-// MiseEnPage is -1; an empty object entry cuts the list there.
-void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible);
+// MiseEnPage is -1; an empty object entry cuts the list there. A section with Habillage shows
+// `titre` above it, its Titre when `titre` is empty.
+void DessinerDocument(TBitmapSIG &documentDessine, Bitmap32 &cible, const QString &titre = QString());
 
 } // namespace plako

@@ -3,6 +3,8 @@
 #include "format.h"
 
 #include <algorithm>
+#include <QPainter>
+
 #include <cmath>
 
 namespace plako {
@@ -48,6 +50,28 @@ void EtatExercice::DemanderAide()
 QString EtatExercice::Note() const
 {
     return QStringLiteral("%1/%2").arg(score).arg(total);
+}
+
+QImage CarteDesCarres(const QImage &planisphere)
+{
+    const QSize taille(CoteCarre * CarresParLigne, CoteCarre * LignesCarres);
+    QImage carte = planisphere.isNull()
+        ? QImage(taille, QImage::Format_ARGB32)
+        : planisphere.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_ARGB32);
+    if (planisphere.isNull())
+        carte.fill(Qt::lightGray);
+    QPainter p(&carte);
+    p.setPen(QPen(QColor(0, 0, 0, 110), 1));
+    for (int x = CoteCarre; x < taille.width(); x += CoteCarre)
+        p.drawLine(x, 0, x, taille.height() - 1);
+    for (int y = CoteCarre; y < taille.height(); y += CoteCarre)
+        p.drawLine(0, y, taille.width() - 1, y);
+    // Latitude 0 and longitude 0, at 1.5 pixels a degree from 90 N and 180 W.
+    p.setPen(QPen(QColor(200, 0, 0), 1));
+    p.drawLine(0, taille.height() / 2, taille.width() - 1, taille.height() / 2);
+    p.drawLine(taille.width() / 2, 0, taille.width() / 2, taille.height() - 1);
+    return carte;
 }
 
 int CarreDuPixel(QPoint pixel)

@@ -4,6 +4,7 @@
 // squares of 20 degrees of the world picture, and the directions accepted for a displacement.
 #include "parametres.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -33,6 +34,10 @@ struct EtatExercice {
 inline constexpr int CoteCarre = 30;
 inline constexpr int CarresParLigne = 18;
 inline constexpr int LignesCarres = 9;
+// The world picture of the positioning exercise: the planisphere brought to 540 x 270 (light grey
+// without one) with the edges of the squares drawn over it, the equator and the Greenwich
+// meridian stronger, so that pupils see the squares they choose from.
+QImage CarteDesCarres(const QImage &planisphere);
 // Square under a pixel of the picture.
 int CarreDuPixel(QPoint pixel);
 // Top left pixel of a square.

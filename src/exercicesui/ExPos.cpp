@@ -50,11 +50,7 @@ TPosvecteur::TPosvecteur(const std::vector<TStationGPS> &exemples, const QImage 
     m_planis = new QLabel;
     m_planis->setObjectName(QStringLiteral("planis"));
     m_planis->setFixedSize(taille);
-    QPixmap carte(taille);
-    carte.fill(Qt::lightGray);
-    if (!planisphere.isNull())
-        carte = QPixmap::fromImage(planisphere.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    m_planis->setPixmap(carte);
+    m_planis->setPixmap(QPixmap::fromImage(CarteDesCarres(planisphere)));
     m_planis->installEventFilter(this);
     colonne->addWidget(m_planis);
     m_marque = Marqueur(m_planis, QStringLiteral("Marque"), Qt::red);

@@ -3,6 +3,7 @@
 #include "CLegEch.h"
 #include "SaisiText.h"
 #include "arrondi.h"
+#include "boitesMessages.h"
 #include "couleurs.h"
 #include "document.h"
 #include "dossiersDonnees.h"
@@ -20,7 +21,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
@@ -31,12 +31,6 @@
 namespace plako {
 
 namespace {
-
-bool Confirmer(QWidget *parent, const QString &question)
-{
-    return QMessageBox::question(parent, QStringLiteral("Confirmation"), question, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
-}
 
 // A drop-down button of the option bar whose entries record a choice and check it.
 QToolButton *BoutonChoix(QWidget *parent, const QString &nom, const QString &legende, const QStringList &entrees,

@@ -4,12 +4,12 @@
 #include "Feuille.h"
 
 #include "arrondi.h"
+#include "boitesMessages.h"
 #include "document.h"
 #include "imageView.h"
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 
 #include <algorithm>
@@ -218,9 +218,7 @@ void TFeuilleDessin::SupprimerDocumentClick()
     m_documentSelectionne = -1;
     if (i < 0 || i >= NombreDocuments())
         return;
-    if (QMessageBox::question(this, QStringLiteral("Confirmation"), QStringLiteral("Supprimer ce document ?"),
-                              QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!Confirmer(this, QStringLiteral("Supprimer ce document ?")))
         return;
     m_glissement.reset();
     m_redimension.reset();

@@ -92,19 +92,31 @@ QWidget *TVariNiv::PanneauNiveau()
     l->addWidget(Titre(QStringLiteral("Simulation d'une variation de niveau marin")));
     l->addWidget(Texte(QStringLiteral("(choisir la valeur et cliquer sur OK)")));
     auto *choix = new QHBoxLayout;
-    m_altimer = new QSpinBox;
+    m_altimer = new ChampEntier;
     m_altimer->setObjectName(QStringLiteral("Altimer"));
     m_altimer->setRange(ModeleNiveauMarin::VariationMin, ModeleNiveauMarin::VariationMax);
     m_altimer->setSingleStep(10);
     m_altimer->setValue(0);
     m_altimer->setSuffix(QStringLiteral(" m"));
     m_altimer->setAccessibleName(QStringLiteral("Variation du niveau marin (m)"));
+    m_altimer->setToolTip(TexteVariationAcceptee());
     QPushButton *ok = Bouton(QStringLiteral("OK"), QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &TVariNiv::OKClick);
     choix->addWidget(m_altimer);
     choix->addWidget(ok);
     choix->addStretch(1);
     l->addLayout(choix);
+    // What the box accepts, and what it refused when a keystroke did not fit.
+    auto *consigne = Texte(TexteVariationAcceptee(), QStringLiteral("ConsigneNiveau"));
+    l->addWidget(consigne);
+    connect(m_altimer, &ChampEntier::saisieRefusee, consigne, [consigne](const QString &refuse) {
+        consigne->setText(TexteVariationRefusee(refuse));
+        consigne->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    });
+    connect(ok, &QPushButton::clicked, consigne, [consigne] {
+        consigne->setText(TexteVariationAcceptee());
+        consigne->setStyleSheet(QString());
+    });
     m_lvarisurf = Texte(QString(), QStringLiteral("Lvarisurf"));
     m_lVol = Texte(QString(), QStringLiteral("LVol"));
     m_popMenace = Texte(TextePopulationNonCalculee(), QStringLiteral("PopMenace"));

@@ -4,6 +4,7 @@
 // makes, and the rise that changes of the volume of sea water, of the ridges and of the sediments
 // make, with a diagram of an ocean basin.
 #include "bitmap32.h"
+#include "champsFormulaire.h"
 #include "modeleNiveauMarin.h"
 #include "parametres.h"
 
@@ -13,7 +14,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace plako {
@@ -61,7 +61,7 @@ private:
 
     Separateurs m_seps;
     ModeleNiveauMarin m_modele;
-    QSpinBox *m_altimer = nullptr;
+    ChampEntier *m_altimer = nullptr;
     QLabel *m_lvarisurf = nullptr;
     QLabel *m_lVol = nullptr;
     QLabel *m_popMenace = nullptr;

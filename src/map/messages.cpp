@@ -4,14 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace plako {
-
-void MessageErreur(QWidget *parent, const QString &texte)
-{
-    QMessageBox::critical(parent, QStringLiteral("Erreur"), texte, QMessageBox::Ok);
-}
 
 QString TexteImageIllisible(const QString &fichier, const QString &raison)
 {
@@ -21,7 +15,7 @@ QString TexteImageIllisible(const QString &fichier, const QString &raison)
 QString NomFichierEnregistrement(QWidget *parent, const QString &dossier, const QString &filtre,
                                  const QString &extension)
 {
-    QFileDialog dialogue(parent, QString(), dossier, FiltreQt(filtre));
+    QFileDialog dialogue(parent, QStringLiteral("Enregistrer sous"), dossier, FiltreQt(filtre));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(extension);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
-// The program's message boxes (the error kind with one OK button, and the application's error
-// box for anything unexpected) and its save dialog.
+// The map's message boxes (the program's error box with one OK button, and the application's
+// error box for anything unexpected) and its save dialog.
 #include "applicationProtegee.h"   // ErreurApplication
+#include "boitesMessages.h"        // MessageErreur
 
 #include <QString>
 
@@ -9,7 +10,6 @@ class QWidget;
 
 namespace plako {
 
-void MessageErreur(QWidget *parent, const QString &texte);
 // "Impossible de lire l'image <file> : <reason>".
 QString TexteImageIllisible(const QString &fichier, const QString &raison);
 // A file name to save to, from the save dialog started in `dossier` with a filter of the form

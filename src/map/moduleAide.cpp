@@ -5,6 +5,7 @@
 #include "contexteCarte.h"
 #include "couchesCarte.h"
 #include "imageView.h"
+#include "messagesDonnees.h"
 #include "moduleCatalogues.h"
 #include "moduleGPS.h"
 #include "moduleReperes.h"
@@ -93,7 +94,8 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
         auto *action = new QAction(e.legende, m_contexte.aide);
         action->setCheckable(true);
         action->setChecked(e.automatique && !chemin.isEmpty());
-        action->setEnabled(!chemin.isEmpty());
+        if (chemin.isEmpty())
+            action->setData(e.fichier);   // said again when the entry is clicked
         connect(action, &QAction::triggered, this, &ModuleAide::EntreeAideClick);
         m_contexte.aide->addAction(action);
         m_entrees.append(action);
@@ -101,8 +103,8 @@ void ModuleAide::ChargerConfiguration(const QString &fichier)
         m_N14->setVisible(true);
     }
     if (!refusees.isEmpty())
-        Avertir(m_contexte.fenetre, QStringLiteral("Ces fichiers sont hors du dossier de la configuration et ne "
-                                                   "seront pas ouverts :\n%1")
+        Avertir(m_contexte.fenetre, QStringLiteral("Ces fichiers sont hors du dossier du cours et ne seront pas "
+                                                   "ouverts :\n%1")
                                         .arg(refusees.join(QLatin1Char('\n'))));
 }
 
@@ -110,6 +112,12 @@ bool ModuleAide::OuvrirEntree(const QString &fichier)
 {
     // Files of the program go to the feature that reads them (false when the map has none).
     const QString extension = QFileInfo(fichier).suffix().toUpper();
+    const bool programme = extension == QLatin1String("PKM") || extension == QLatin1String("GPS")
+        || extension == QLatin1String("FSE");
+    if (!QFileInfo::exists(fichier)) {
+        Avertir(m_contexte.fenetre, TexteFichierNonTrouve(QDir::toNativeSeparators(fichier)));
+        return !programme;   // a document handed to the desktop counts as opened all the same
+    }
     if (extension == QLatin1String("PKM")) {
         auto *reperes = m_contexte.findChild<ModuleReperes *>();
         if (!reperes)
@@ -126,8 +134,8 @@ bool ModuleAide::OuvrirEntree(const QString &fichier)
         return catalogues && catalogues->ChargerSeismes(fichier);
     }
     // Any other document: the desktop's program for it, never a command line.
-    if (!QFileInfo::exists(fichier) || !QDesktopServices::openUrl(QUrl::fromLocalFile(fichier)))
-        Avertir(m_contexte.fenetre, QStringLiteral("Fichier non trouvé"));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fichier)))
+        Avertir(m_contexte.fenetre, TexteFichierNonTrouve(QDir::toNativeSeparators(fichier)));
     return true;
 }
 
@@ -139,6 +147,12 @@ void ModuleAide::EntreeAideClick()
         return;
     // The item has toggled itself: its mark before the click is the opposite.
     const bool ouvertAvant = !action->isChecked();
+    if (m_listeFichiersAide.at(i).isEmpty()) {
+        action->setChecked(false);
+        Avertir(m_contexte.fenetre, QStringLiteral("%1 est hors du dossier du cours : ce fichier n'est pas ouvert.")
+                                        .arg(action->data().toString()));
+        return;
+    }
     const bool ouvert = OuvrirEntree(m_listeFichiersAide.at(i));
     action->setChecked(ouvert || ouvertAvant);
 }

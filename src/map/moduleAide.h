@@ -23,9 +23,9 @@ public:
 
     // Replaces the entries of the previous set with those of `fichier`. A set that cannot be read
     // changes nothing; an automatic entry that fails to load ends the reading there. Entries whose
-    // file lies outside the set's folder are shown disabled, never opened, and named in one
-    // message. The menu takes the first EntreesMax entries; a longer file (not a lesson, or not
-    // one a menu can show) is cut there, with a message.
+    // file lies outside the set's folder are never opened: they are named in one message, and
+    // clicking one says why it does not open. The menu takes the first EntreesMax entries; a
+    // longer file (not a lesson, or not one a menu can show) is cut there, with a message.
     void ChargerConfiguration(const QString &fichier);
     static constexpr int EntreesMax = 1000;
     // Opens an entry's file by its extension; false when a landmark or catalogue file failed.

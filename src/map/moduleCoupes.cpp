@@ -6,6 +6,7 @@
 #include "contexteCarte.h"
 #include "couchesCarte.h"
 #include "imageView.h"
+#include "messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,28 +86,60 @@ void ModuleCoupes::EffacerBande()
     m_zoneBande = QRect();
 }
 
-void ModuleCoupes::RelacheCoupe()
+std::optional<std::pair<BoutCoupe, BoutCoupe>> ModuleCoupes::BoutsSurCarte() const
 {
     const EtatTraces &t = m_contexte.modele.traces;
     BoutCoupe a{t.BorneLatA, t.BorneLongA, QPoint(t.XAppui, t.YAppui)};
     BoutCoupe b{t.BorneLatB, t.BorneLongB, QPoint(t.XRelache, t.YRelache)};
+    // An end released off the map (in the view's margin) is brought back to the map's edge
+    // along the line: no part of a section lies beyond the pole or the picture's side.
+    const ImageView *vue = m_contexte.vue;
+    const GeometrieCarte &g = m_contexte.geometrie;
+    const auto image = [vue](QPoint controle) { return (QPointF(controle) - vue->Offset()) / vue->Scale(); };
+    const auto surCarte = SegmentSurCarte(image(a.controle), image(b.controle), QSize(g.Largeur(), g.Hauteur()));
+    if (!surCarte)
+        return std::nullopt;
+    const auto bout = [&](BoutCoupe &bout, QPointF pixel) {
+        if (pixel == image(bout.controle))
+            return;
+        const QPoint p(ArrondiInt(pixel.x()), ArrondiInt(pixel.y()));
+        const Maille m = g.PixelVersMaille(p.x(), p.y());
+        bout = {m.ligne, m.colonne, (vue->Offset() + QPointF(p) * vue->Scale()).toPoint()};
+    };
+    bout(a, surCarte->first);
+    bout(b, surCarte->second);
+    return std::pair{a, b};
+}
+
+void ModuleCoupes::RelacheCoupe()
+{
+    const auto bouts = BoutsSurCarte();
+    if (!bouts) {
+        MessageErreur(m_contexte.fenetre, QStringLiteral("La coupe doit être tracée sur la carte : cette ligne "
+                                                         "n'en touche aucune partie."));
+        return;
+    }
+    auto [a, b] = *bouts;
     if (CoupeTropCourte(a, b))
         return;
+    const QString nomParDefaut = QStringLiteral("Coupe ") + QString::number(m_numeroCoupe);
     TDemNom dialogue(m_contexte.fenetre);
-    dialogue.Nom->setText(QStringLiteral("Coupe ") + QString::number(m_numeroCoupe));
+    dialogue.Nom->setText(nomParDefaut);
     dialogue.LargAng->setValue(ArrondiInt(2 * m_demiLargeur));
     const bool ok = dialogue.exec() == QDialog::Accepted;
     m_demiLargeur = dialogue.LargAng->value() / 2.0;
     m_nomCoupe = dialogue.Nom->text();
     if (!ok)
         return;
+    if (m_nomCoupe.trimmed().isEmpty())
+        m_nomCoupe = nomParDefaut;
 
     const bool conserver = Coche(m_contexte, "conserverlestraces");
     if (conserver) {
         // Degrees of the press and release points, the release following the segment as drawn.
         const GeometrieCarte &g = m_contexte.geometrie;
-        const QPoint appui = m_contexte.vue->ControlToPicture(QPointF(t.XAppui, t.YAppui));
-        const QPoint relache = m_contexte.vue->ControlToPicture(QPointF(t.XRelache, t.YRelache));
+        const QPoint appui = m_contexte.vue->ControlToPicture(QPointF(a.controle));
+        const QPoint relache = m_contexte.vue->ControlToPicture(QPointF(b.controle));
         const PointGeo p1 = g.PixelVersGeo(appui.x(), appui.y());
         const PointGeo p2 = g.PixelVersGeo(relache.x(), relache.y());
         TTraceCoupe trace;

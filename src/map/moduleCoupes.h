@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace plako {
 
@@ -34,6 +36,8 @@ public slots:
     void Fen1Click();
 
 private:
+    // The ends of the line just drawn, brought onto the map; nothing when the line misses it.
+    std::optional<std::pair<BoutCoupe, BoutCoupe>> BoutsSurCarte() const;
     void RelacheCoupe();
     void EffacerBande();
 

@@ -1,6 +1,7 @@
 #include "moduleModes.h"
 
 #include "arrondi.h"
+#include "constructionCoupe.h"
 #include "contexteCarte.h"
 #include "couchesCarte.h"
 #include "geodesie.h"
@@ -280,7 +281,15 @@ void ModuleModes::TracerArcTemporaire(const TArcGrandCercle &arc)
 void ModuleModes::AfficherDistance()
 {
     const PointGeo &p = m_contexte.curseur.geo;
-    m_traces.DistanceTrace = DistanceKm(m_traces.LatDebut, m_traces.LongDebut, p.latitude, p.longitude);
+    EtatTraces &t = m_traces;
+    if (t.mode == ModeCoupe) {
+        // The length of the section this line makes, which follows the line as drawn.
+        const GeometrieCarte &g = m_contexte.geometrie;
+        const Maille m = g.PixelVersMaille(t.XCourant, t.YCourant);
+        t.DistanceTrace = ArrondiInt(LongueurCoupeKm({t.BorneLatA, t.BorneLongA, {}}, {m.ligne, m.colonne, {}}, g));
+    } else {
+        t.DistanceTrace = DistanceKm(t.LatDebut, t.LongDebut, p.latitude, p.longitude);
+    }
     m_labdistance->setText(QStringLiteral("distance : ") + TexteKm(m_traces.DistanceTrace));
 }
 

@@ -1,5 +1,6 @@
 #include "moduleTraces.h"
 
+#include "boitesMessages.h"
 #include "contexteCarte.h"
 #include "couchesCarte.h"
 #include "imageView.h"
@@ -7,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 
 namespace plako {
 
@@ -76,9 +76,9 @@ void ModuleTraces::TracerArcTraces(const TArcGrandCercle &arc)
 
 void ModuleTraces::Effacerlestracs1Click()
 {
-    const auto reponse = QMessageBox::warning(m_contexte.fenetre, QStringLiteral("Attention"),
-                                              QStringLiteral("Atention, les repères seront perdus"),
-                                              QMessageBox::Ok | QMessageBox::Cancel);
+    const auto reponse = Question(m_contexte.fenetre, QMessageBox::Warning, QStringLiteral("Attention"),
+                                  QStringLiteral("Atention, les repères seront perdus"),
+                                  QMessageBox::Ok | QMessageBox::Cancel);
     if (reponse != QMessageBox::Ok)
         return;
     BitmapLayer &traces = m_contexte.vue->Layer(CoucheTraces);

@@ -8,6 +8,9 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace plako {
 
 namespace {
@@ -42,7 +45,11 @@ QByteArray FormatEnregistrement(const QString &fichier)
         return extension;
     if (extension == "jpg" || extension == "jpeg")
         return QByteArrayLiteral("jpeg");
-    if (!extension.isEmpty() && QImageWriter::supportedImageFormats().contains(extension))
+    // Other formats Qt writes, when they keep the whole picture in its colours: not icons (cut
+    // down to a thumbnail), nor one-bit or grey pictures.
+    static const QByteArray entieres[] = {"ppm", "xpm", "tif", "tiff", "webp"};
+    if (std::find(std::begin(entieres), std::end(entieres), extension) != std::end(entieres)
+        && QImageWriter::supportedImageFormats().contains(extension))
         return extension;
     return QByteArrayLiteral("bmp");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures to files: the extension of the name chooses the format. ".gif" is GIF (written with
 // giflib, its colours reduced as in reductionCouleurs.h), ".jpg" and ".jpeg" JPEG, ".png" PNG,
-// ".bmp" BMP; another extension naming a format that Qt writes gets that format, anything else
-// (".emf", ".wmf", no extension...) a BMP under the chosen name. Saves go through QSaveFile:
+// ".bmp" BMP; ".ppm", ".xpm", ".tif", ".tiff" and ".webp" that format when Qt writes it (they keep
+// the whole picture in its colours), anything else (".ico", ".emf", ".wmf", no extension...) a BMP
+// under the chosen name. Saves go through QSaveFile:
 // a failed save leaves an existing file as it was.
 #include <QByteArray>
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "gestimpr.h"
 
+#include "boitesMessages.h"
 #include "champsFormulaire.h"
 #include "dossiersDonnees.h"
 #include "impressionCopies.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -255,8 +255,8 @@ void Tgestimp::Construire()
     m_boutonOK->addWidget(m_ok);
     m_boutonOK->addWidget(m_verifier);
     droite->addWidget(m_boutonOK);
-    auto *annuler = new QPushButton(QStringLiteral("Annuler"));
-    annuler->setObjectName(QStringLiteral("Annuler"));
+    auto *annuler = new QPushButton(QStringLiteral("Abandon"));
+    annuler->setObjectName(QStringLiteral("Abandon"));
     annuler->setAutoDefault(false);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     droite->addWidget(annuler);
@@ -423,10 +423,9 @@ void Tgestimp::OKClick()
     if (m_couleur->checkedId() == 1)
         NiveauxDeGris(m_image);
     if (!ImprimerCopies(*imprimante, m_image, m_mise, m_nombrecopies->value())) {
-        QMessageBox::critical(this, QStringLiteral("Erreur"),
-                              QStringLiteral("L'impression n'a pas pu se faire sur « %1 ».")
-                                  .arg(imprimante->outputFileName().isEmpty() ? imprimante->printerName()
-                                                                              : imprimante->outputFileName()));
+        MessageErreur(this, QStringLiteral("L'impression n'a pas pu se faire sur « %1 ».")
+                                .arg(imprimante->outputFileName().isEmpty() ? imprimante->printerName()
+                                                                            : imprimante->outputFileName()));
         return;
     }
     accept();

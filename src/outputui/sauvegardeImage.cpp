@@ -4,13 +4,13 @@
 
 #include <QFileDialog>
 #include <QImage>
-#include <QMessageBox>
+#include "boitesMessages.h"
 
 namespace plako {
 
 QString NomFichierImage(QWidget *parent, const QString &dossier, const QString &extension)
 {
-    QFileDialog dialogue(parent, QString(), dossier, FiltreImages());
+    QFileDialog dialogue(parent, QStringLiteral("Enregistrer l'image sous"), dossier, FiltreImages());
     dialogue.setObjectName(QStringLiteral("SavePictureDialog"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(extension);
@@ -30,7 +30,7 @@ bool EnregistrerImageSignalee(QWidget *parent, const QImage &image, const QStrin
     QString erreur;
     if (EnregistrerImage(image, fichier, &erreur))
         return true;
-    QMessageBox::critical(parent, QStringLiteral("Erreur"), erreur, QMessageBox::Ok);
+    MessageErreur(parent, erreur);
     return false;
 }
 

@@ -25,6 +25,18 @@ QString TexteVolumeNiveau(const ModeleNiveauMarin &modele, int variation, const 
         + FormatImage(modele.VolumeNiveau(variation), QStringLiteral("###,###,###,###"), seps) + QStringLiteral(" km3");
 }
 
+QString TexteVariationAcceptee()
+{
+    return QStringLiteral("Un nombre entier de mètres, de %1 à %2.")
+        .arg(ModeleNiveauMarin::VariationMin)
+        .arg(ModeleNiveauMarin::VariationMax);
+}
+
+QString TexteVariationRefusee(const QString &refuse)
+{
+    return QStringLiteral("« %1 » refusé : ").arg(refuse) + TexteVariationAcceptee();
+}
+
 QString TextePopulationNonCalculee()
 {
     return QStringLiteral("Population menacée : non calculée");

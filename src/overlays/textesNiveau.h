@@ -13,6 +13,9 @@ struct ModeleNiveauMarin;
 QString TexteSurfaceNiveau(const ModeleNiveauMarin &modele, int variation, const Separateurs &seps);
 // "Volume d'eau correspondant : ... km3", negative for a fall; empty for no change.
 QString TexteVolumeNiveau(const ModeleNiveauMarin &modele, int variation, const Separateurs &seps);
+// What the box of the change of sea level accepts; and the same after text it refused.
+QString TexteVariationAcceptee();
+QString TexteVariationRefusee(const QString &refuse);
 // "Population menacée : non calculée".
 QString TextePopulationNonCalculee();
 // "Population menacée : P personnes (x %)" with P the people rounded to the thousand and x its

@@ -2,6 +2,7 @@
 
 #include "applicationProtegee.h"
 #include "dossiersDonnees.h"
+#include "boitesMessages.h"
 #include "messagesDonnees.h"
 
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
@@ -187,7 +187,7 @@ void TForm1::GrilleMouseDown(int r, int colonne, Qt::MouseButton bouton)
         return;
     }
     if (bouton != Qt::LeftButton) {
-        if (Confirmer(QStringLiteral("Effacer la ligne en cours ?")))
+        if (Confirmer(this, QStringLiteral("Effacer la ligne en cours ?")))
             m_liste->EffacerLigne(r);
         return;
     }
@@ -205,12 +205,6 @@ void TForm1::DefinirDossierBase(const QString &dossier)
 {
     m_dossierBase = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
     m_dossierDialogues = dossier;
-}
-
-bool TForm1::Confirmer(const QString &texte)
-{
-    return QMessageBox::question(this, QStringLiteral("Confirmation"), texte, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
 }
 
 int TForm1::LigneCourante() const
@@ -246,10 +240,8 @@ bool TForm1::Ecrire(const QString &fichier)
     }
     if (erreur.isEmpty())
         erreur = sortie.errorString();
-    QMessageBox::critical(this, QStringLiteral("Erreur"),
-                          QStringLiteral("Le fichier %1 n'a pas pu être enregistré.\n%2")
-                              .arg(QDir::toNativeSeparators(fichier), erreur),
-                          QMessageBox::Ok);
+    MessageErreur(this, QStringLiteral("Le fichier %1 n'a pas pu être enregistré.\n%2")
+                            .arg(QDir::toNativeSeparators(fichier), erreur));
     return false;
 }
 
@@ -279,8 +271,9 @@ void TForm1::Quitter1Click()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!m_liste->Enregistre()) {
-        const auto reponse = QMessageBox::question(this, QStringLiteral("Confirmation"), QStringLiteral("Sauvegarder ?"),
-                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto reponse = Question(this, QMessageBox::Question, QStringLiteral("Confirmation"),
+                                      QStringLiteral("Sauvegarder ?"),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         // A save that was cancelled or failed keeps the window and the work.
         if (reponse == QMessageBox::Cancel || (reponse == QMessageBox::Yes && !enregistrerClick())) {
             event->ignore();
@@ -302,13 +295,13 @@ void TForm1::AjouterligneClick()
 
 void TForm1::Supprimerlaligne1Click()
 {
-    if (Confirmer(QStringLiteral("Effacer la ligne ?")))
+    if (Confirmer(this, QStringLiteral("Effacer la ligne ?")))
         m_liste->SupprimerLigne(LigneCourante());
 }
 
 bool TForm1::ToutEffacer1Click()
 {
-    if (!Confirmer(QStringLiteral("Tout Effacer ?")))
+    if (!Confirmer(this, QStringLiteral("Tout Effacer ?")))
         return false;
     m_dossierBase.clear();
     m_liste->ToutEffacer();

@@ -36,7 +36,6 @@ protected:
 private:
     void GrilleMouseDown(int r, int colonne, Qt::MouseButton bouton);
     void DefinirDossierBase(const QString &dossier);
-    bool Confirmer(const QString &texte);
     int LigneCourante() const;
     bool Ecrire(const QString &fichier);
 

@@ -1,9 +1,9 @@
 #include "ChxPole.h"
 
+#include "champsFormulaire.h"
 #include "pairesPlaques.h"
 #include "projectionPolaire.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -37,10 +37,7 @@ TChoixPole::TChoixPole(QWidget *parent)
     setWindowTitle(QStringLiteral("Choix du pôle pour la projection"));
     auto *colonne = m_colonne = new QVBoxLayout(this);
     colonne->addWidget(CreerChampsPole(this, m_latCentre, m_longCentre));
-    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    colonne->addWidget(boutons);
+    colonne->addLayout(BoutonsOKAbandon(this, QStringLiteral("OKChoixPole"), QStringLiteral("AbandonChoixPole")));
 }
 
 void TChoixPole::DefinirPole(double latitude, double longitude)

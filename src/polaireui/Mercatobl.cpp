@@ -10,12 +10,21 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace plako {
 
 double EchelleAjustee(const ImageView &vue)
 {
     const int largeur = vue.Bitmap().Largeur();
-    return largeur > 0 ? static_cast<double>(vue.maximumViewportSize().width()) / largeur : 1.0;
+    const int hauteur = vue.Bitmap().Hauteur();
+    if (largeur <= 0 || hauteur <= 0)
+        return 1.0;
+    const QSize place = vue.maximumViewportSize();
+    // A scale whose picture would round up past the view by a fraction of a pixel brings scroll
+    // bars: a hair less than the exact fit.
+    return std::min(static_cast<double>(place.width()) / largeur, static_cast<double>(place.height()) / hauteur)
+        * (1.0 - 1e-9);
 }
 
 void MontrerAgrandie(QWidget *fenetre)

@@ -25,7 +25,7 @@ private:
     QScrollBar *m_valeurZoom;
 };
 
-// Scale that fits a picture's width into a view.
+// Scale at which the whole picture fits in the view, both ways, without scroll bars.
 double EchelleAjustee(const ImageView &vue);
 // Shows a window maximized, sized to its screen's working area first for desktops whose window
 // manager does not maximize.

@@ -3,6 +3,7 @@
 #include "constructionCoupe.h"
 #include "outilsCoupe.h"
 
+#include <QLineF>
 #include <QTest>
 
 #include <numbers>
@@ -63,6 +64,10 @@ private slots:
     void profilDepuisLaGauche();
     void coupeAuTraversDu180();
     void nouveauCatalogue();
+    void longueurPendantLeTrace_data();
+    void longueurPendantLeTrace();
+    void segmentSurCarte_data();
+    void segmentSurCarte();
 };
 
 void TestConstructionCoupe::nombrePas_data()
@@ -278,6 +283,80 @@ void TestConstructionCoupe::nouveauCatalogue()
     ConstruireCoupe(donnees, sans);
     ReprojeterSeismes(sans, apres);
     QVERIFY(sans.SeismesProjetes.empty());
+}
+
+// The length read while dragging in section mode is that of the section the line makes, in
+// whichever direction it is drawn.
+void TestConstructionCoupe::longueurPendantLeTrace_data()
+{
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<QPointF>("appui");     // latitude, longitude
+    QTest::addColumn<QPointF>("relache");
+    QTest::addColumn<int>("pas");           // grid steps of 18.5185 km
+    // 15 degrees across the 180 meridian in the middle of a map centred on the Pacific: 90 x cos 22°.
+    QTest::newRow("Tonga, carte décalée") << 180 << QPointF(-22, 175) << QPointF(-22, -170) << 83;
+    // The same drag on the unshifted map crosses the whole map westwards: 345 x 6 x cos 22°.
+    QTest::newRow("Tonga, carte non décalée") << 0 << QPointF(-22, 175) << QPointF(-22, -170) << 1919;
+    QTest::newRow("dans l'autre sens") << 0 << QPointF(-22, -170) << QPointF(-22, 175) << 1919;
+    QTest::newRow("méridien, de 10° S à 20° N") << 0 << QPointF(20, 30) << QPointF(-10, 30) << 180;
+}
+
+void TestConstructionCoupe::longueurPendantLeTrace()
+{
+    QFETCH(int, decalage);
+    QFETCH(QPointF, appui);
+    QFETCH(QPointF, relache);
+    QFETCH(int, pas);
+    const GeometrieCarte g = Carte(decalage);
+    const BoutCoupe a = Bout(appui.x(), appui.y(), g);
+    const BoutCoupe b = Bout(relache.x(), relache.y(), g);
+    QVERIFY(qAbs(LongueurCoupeKm(a, b, g) - pas * 18.5185) < 1e-6);
+    // The section built from the same line has that length.
+    DonneesCoupe donnees;
+    donnees.geometrie = g;
+    donnees.a = a;
+    donnees.b = b;
+    OrdonnerBoutsCoupe(donnees.a, donnees.b, 6);
+    TBitmapSIG d;
+    ConstruireCoupe(donnees, d);
+    QVERIFY(qAbs(d.PointsProfil.back().Distance - LongueurCoupeKm(a, b, g)) < 1e-6);
+}
+
+void TestConstructionCoupe::segmentSurCarte_data()
+{
+    QTest::addColumn<QPointF>("a");
+    QTest::addColumn<QPointF>("b");
+    QTest::addColumn<bool>("touche");
+    QTest::addColumn<QPointF>("debut");
+    QTest::addColumn<QPointF>("fin");
+    // A 360 x 180 map: pixels 0 to 359 and 0 to 179.
+    QTest::newRow("sur la carte") << QPointF(10, 20) << QPointF(300, 150) << true << QPointF(10, 20)
+                                  << QPointF(300, 150);
+    // Released 40 pixels above the map: the line ends where it leaves the map's top row.
+    QTest::newRow("relâchée au-dessus") << QPointF(100, 60) << QPointF(200, -40) << true << QPointF(100, 60)
+                                        << QPointF(160, 0);
+    QTest::newRow("appuyée à gauche") << QPointF(-20, 50) << QPointF(80, 50) << true << QPointF(0, 50)
+                                      << QPointF(80, 50);
+    QTest::newRow("traversant toute la carte") << QPointF(-10, 90) << QPointF(369, 90) << true << QPointF(0, 90)
+                                               << QPointF(359, 90);
+    QTest::newRow("hors de la carte") << QPointF(-10, -5) << QPointF(400, -1) << false << QPointF() << QPointF();
+    QTest::newRow("au-dessus puis à droite, sans la toucher") << QPointF(300, -50) << QPointF(420, 30) << false
+                                                              << QPointF() << QPointF();
+}
+
+void TestConstructionCoupe::segmentSurCarte()
+{
+    QFETCH(QPointF, a);
+    QFETCH(QPointF, b);
+    QFETCH(bool, touche);
+    QFETCH(QPointF, debut);
+    QFETCH(QPointF, fin);
+    const auto s = SegmentSurCarte(a, b, QSize(360, 180));
+    QCOMPARE(bool(s), touche);
+    if (!s)
+        return;
+    QVERIFY2(QLineF(s->first, debut).length() < 1e-9, qPrintable(QString::number(s->first.x())));
+    QVERIFY2(QLineF(s->second, fin).length() < 1e-9, qPrintable(QString::number(s->second.x())));
 }
 
 QTEST_GUILESS_MAIN(TestConstructionCoupe)

@@ -34,12 +34,16 @@ private slots:
     void superposerDeux();
     void supprimerLaSeuleCoupe();
     void supprimerUneCoupeParmiTrois();
+    void supprimerEnSuperposition_data();
+    void supprimerEnSuperposition();
+    void exagerationQuiNeTientPas();
     void entreesGardentLeurObjet();
 };
 
 void TestEtatCoupes::premieresCoupes()
 {
     EtatCoupes e;
+    e.Habillage = false;   // the bare picture: the frame's width is the section's
     QCOMPARE(e.DocumentsCoupe.size(), std::size_t(4));
     QCOMPARE(e.DocumentsCoupe[2]->Titre, QStringLiteral("Légende 3"));
     QVERIFY(e.SansCoupe);
@@ -97,6 +101,7 @@ void TestEtatCoupes::superposerUneSeule()
 void TestEtatCoupes::superposerDeux()
 {
     EtatCoupes e;
+    e.Habillage = false;
     AjouterSection(e, QStringLiteral("Coupe 1"));
     AjouterSection(e, QStringLiteral("Coupe 2"));
     e.DocumentsCoupe[5]->PointsProfil.back().Distance = 2000.0;   // the longer one sets the scale
@@ -147,6 +152,57 @@ void TestEtatCoupes::supprimerUneCoupeParmiTrois()
     QCOMPARE(e.Cadres, (std::array<int, 4>{5, 1, 4, 2}));
 }
 
+// Two sections superposed out of three; one of them deleted: the last section shows below and the
+// other one above it, never a blank legend.
+void TestEtatCoupes::supprimerEnSuperposition_data()
+{
+    QTest::addColumn<int>("supprimee");      // position deleted; -1 for "la dernière coupe"
+    QTest::addColumn<QString>("dessous");
+    QTest::addColumn<QString>("dessus");
+    QTest::newRow("celle du dessous") << 6 << "Coupe 2" << "Coupe 1";
+    QTest::newRow("celle du dessus") << 5 << "Coupe 3" << "Coupe 1";
+    QTest::newRow("la dernière coupe") << -1 << "Coupe 2" << "Coupe 1";
+}
+
+void TestEtatCoupes::supprimerEnSuperposition()
+{
+    QFETCH(int, supprimee);
+    QFETCH(QString, dessous);
+    QFETCH(QString, dessus);
+    EtatCoupes e;
+    e.Habillage = false;
+    for (int i = 1; i <= 3; ++i)
+        AjouterSection(e, QStringLiteral("Coupe %1").arg(i));
+    e.Disposer(true, e.NbCadres);
+    QCOMPARE(e.Cadres[0], 6);
+    QCOMPARE(e.Cadres[1], 5);
+    QVERIFY(supprimee < 0 ? e.SupprimerDerniereCoupe() : e.SupprimerDocument(supprimee, 0));
+    QVERIFY(e.Superposition());
+    QCOMPARE(e.DocumentsCoupe[std::size_t(e.Cadres[0])]->Titre, dessous);
+    QCOMPARE(e.DocumentsCoupe[std::size_t(e.Cadres[1])]->Titre, dessus);
+    std::array<Bitmap32, 4> bitmaps;
+    QCOMPARE(e.Dessiner(QSize(800, 600), bitmaps).size(), std::size_t(2));
+
+    // Down to one section: it shows alone.
+    QVERIFY(e.SupprimerDerniereCoupe());
+    QVERIFY(!e.Superposition());
+    QVERIFY(e.EstSection(e.Cadres[0]));
+}
+
+// A frame too low for a strong exaggeration: refused, a smaller one accepted.
+void TestEtatCoupes::exagerationQuiNeTientPas()
+{
+    EtatCoupes e;
+    e.Habillage = false;
+    AjouterSection(e, QStringLiteral("Coupe 1"));
+    e.DocumentsCoupe[4]->SeismesProjetes = {{400.0, 600000}};
+    // 200 pixels high: at x 100 the relief band alone spans 2000 km of the horizontal scale, so
+    // the section would be (200 - 30 - 3) / (2000 + 9 + 600) x 1000 = 64 pixels wide.
+    QVERIFY(!e.ExagerationPossible(100, QSize(1060, 200)));
+    QVERIFY(e.ExagerationPossible(10, QSize(1060, 200)));
+    QVERIFY(e.ExagerationPossible(100, QSize(1060, 800)));
+}
+
 void TestEtatCoupes::entreesGardentLeurObjet()
 {
     EtatCoupes e;
@@ -178,5 +234,5 @@ void TestEtatCoupes::entreesGardentLeurObjet()
     QVERIFY(e.DocumentsCoupe[4]->Colorations.empty());
 }
 
-QTEST_GUILESS_MAIN(TestEtatCoupes)
+QTEST_MAIN(TestEtatCoupes)
 #include "tst_etatCoupes.moc"

@@ -10,8 +10,9 @@ using namespace plako;
 namespace {
 
 // 1000 km sampled every 100 km, laid out in 1060 x 800 with the window's margins: 1 px a km, sea
-// level at y = 55, band bottom at 115, depth zero at 134.
-TBitmapSIG Coupe(int exageration = 5)
+// level at y = 55, band bottom at 115, depth zero at 134. In the single frame the zero line is at
+// y = 9 + 10.
+TBitmapSIG Coupe(int exageration = 5, bool reliefAuDessus = true)
 {
     TBitmapSIG d;
     d.Genre = DocumentCoupe;
@@ -21,6 +22,7 @@ TBitmapSIG Coupe(int exageration = 5)
     d.MargeHaut = 10;
     d.MargeBas = 5;
     d.Exageration = exageration;
+    d.ReliefAuDessus = reliefAuDessus;
     for (int i = 0; i <= 10; ++i)
         d.PointsProfil.push_back({i * 100.0, i < 5 ? -4000 : 1000});
     MettreEnPageCoupe(d, 1060, 800);
@@ -44,21 +46,29 @@ private slots:
 void TestOutilsCoupe::lecture_data()
 {
     QTest::addColumn<int>("exageration");
+    QTest::addColumn<bool>("reliefAuDessus");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("relief x 5") << 5 << QPoint(230, 45) << "Coupe 1 : X :200 km  - altitude : 2000 m";
+    QTest::newRow("relief x 5") << 5 << true << QPoint(230, 45) << "Coupe 1 : X :200 km  - altitude : 2000 m";
     // With x 1 the band is 20 px high and the sea level at 19: the readout is the true altitude.
-    QTest::newRow("relief x 1") << 1 << QPoint(230, 17) << "Coupe 1 : X :200 km  - altitude : 2000 m";
-    QTest::newRow("profondeur") << 5 << QPoint(530, 234) << "Coupe 1 : X :500 km  - profondeur : 100 km";
-    QTest::newRow("entre les deux") << 5 << QPoint(30, 120) << "Coupe 1 : X :0 km";
+    QTest::newRow("relief x 1") << 1 << true << QPoint(230, 17) << "Coupe 1 : X :200 km  - altitude : 2000 m";
+    QTest::newRow("profondeur") << 5 << true << QPoint(530, 234) << "Coupe 1 : X :500 km  - profondeur : 100 km";
+    QTest::newRow("entre les deux") << 5 << true << QPoint(30, 120) << "Coupe 1 : X :0 km";
+    // The single frame reads the land at 1000 m one pixel above its zero line, whatever the
+    // exaggeration, and 10 km below the line as both an altitude and a depth.
+    QTest::newRow("cadre unique, relief")
+        << 5 << false << QPoint(630, 18) << "Coupe 1 : X :600 km  - altitude : 1000 m";
+    QTest::newRow("cadre unique, profondeur")
+        << 5 << false << QPoint(630, 29) << "Coupe 1 : X :600 km  - altitude : -10000 m  - profondeur : 10 km";
 }
 
 void TestOutilsCoupe::lecture()
 {
     QFETCH(int, exageration);
+    QFETCH(bool, reliefAuDessus);
     QFETCH(QPoint, point);
     QFETCH(QString, texte);
-    QCOMPARE(TexteLectureCoupe(Coupe(exageration), point), texte);
+    QCOMPARE(TexteLectureCoupe(Coupe(exageration, reliefAuDessus), point), texte);
     TBitmapSIG legende;
     legende.Titre = QStringLiteral("Légende 1");
     QCOMPARE(TexteLectureCoupe(legende, point), QStringLiteral("Légende 1"));

@@ -37,6 +37,14 @@ private:
         Souris(f, QEvent::MouseButtonRelease, b, Qt::NoButton);
     }
     static void Survoler(TAfCourbes &f, QPoint p) { Souris(f, QEvent::MouseMove, p, Qt::NoButton); }
+    // The window shown with the station's picture.
+    bool Montrer(TAfCourbes &f) const
+    {
+        f.resize(700, 900);
+        f.show();
+        QString erreur;
+        return f.ChargerStation(m_base + QStringLiteral(".jpg"), m_base, erreur);
+    }
 
     // Calibrates the time axis (x 100 = 2000, x 300 = 2004) and the latitude axis (y 50 = 1 cm,
     // y 150 = -1 cm) as a user does, and optionally the altitude axis.
@@ -120,14 +128,37 @@ private slots:
         QVERIFY(QFile::remove(m_base + QStringLiteral(".etl")));
     }
 
+    // A click that does not drag places no second reference line: a hint says how, and "OK" then
+    // calibrates nothing; the drag that follows places both.
+    void clicSansGlisser()
+    {
+        TAfCourbes f(Separateurs{});
+        QVERIFY(Montrer(f));
+        f.ActionDefinir()->trigger();
+        QVERIFY(!f.ConseilEtalonnage()->isVisible());
+        f.Repere(AxeLatitude)->click();
+        Souris(f, QEvent::MouseButtonPress, {200, 50}, Qt::LeftButton);
+        Souris(f, QEvent::MouseButtonRelease, {200, 50}, Qt::NoButton);
+        QVERIFY(f.ConseilEtalonnage()->isVisible());
+        f.BoutonOK()->click();
+        QVERIFY(!f.Etalonne());
+        QCOMPARE(f.EtalonnageCourant().pente[AxeLatitude], 0.0);
+
+        f.ActionDefinir()->trigger();
+        QVERIFY(!f.ConseilEtalonnage()->isVisible());
+        f.Repere(AxeLatitude)->click();
+        Tirer(f, {200, 50}, {200, 150});
+        QVERIFY(!f.ConseilEtalonnage()->isVisible());
+        f.BoutonOK()->click();
+        QVERIFY(f.Etalonne());
+        QCOMPARE(f.EtalonnageCourant().pente[AxeLatitude], 0.05);   // 5 cm over 100 pixels
+    }
+
     // "OK" with references that compute no axis leaves the calibration off; "Abandon" clears it.
     void sansEtalonnage()
     {
         TAfCourbes f(Separateurs{});
-        f.resize(700, 900);
-        f.show();
-        QString erreur;
-        QVERIFY(f.ChargerStation(m_base + QStringLiteral(".jpg"), m_base, erreur));
+        QVERIFY(Montrer(f));
         f.ActionDefinir()->trigger();
         f.BoutonOK()->click();
         QVERIFY(!f.Etalonne());

@@ -48,6 +48,37 @@ private slots:
         QCOMPARE(TexteVitesse(*v, Point()), QStringLiteral("Vitesse en latitude (mm/an): -5"));
     }
 
+    // Readouts go to the decimal of one pixel: references 0.3 cm at y = 40 and -0.3 cm at y = 100
+    // make 0.1 mm a pixel; the line between them at y = 70 reads 0, whatever the arithmetic leaves
+    // there, and y = 41 reads 2.9 mm; the time axis' 0.02 year a pixel gives dates to 0.01 year.
+    void lectureALaPrecisionDuPixel_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("variation");
+        QTest::newRow("ligne du zéro") << QPoint(200, 70) << "Date : 2002" << "Variation de latitude (mm): 0";
+        QTest::newRow("un pixel sous le repère")
+            << QPoint(201, 41) << "Date : 2002" << "Variation de latitude (mm): 2.9";
+        QTest::newRow("au repère") << QPoint(555, 40) << "Date : 2009.1" << "Variation de latitude (mm): 3";
+    }
+    void lectureALaPrecisionDuPixel()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QString, date);
+        QFETCH(QString, variation);
+        ReperesEtalonnage r = ReperesExemple();
+        r.position1[AxeLatitude] = 40;
+        r.position2[AxeLatitude] = 100;
+        r.valeur1[AxeLatitude] = 0.3;
+        r.valeur2[AxeLatitude] = -0.3;
+        Etalonnage e;
+        QVERIFY(AppliquerReperes(r, e));
+        QVERIFY(e.Valeur(AxeLatitude, 70) != 0.0);   // 70 x slope + origin is not exactly 0 in doubles
+        const LectureCourbes l = LireCourbes(e, point, Point());
+        QCOMPARE(l.date, date);
+        QCOMPARE(l.variation, variation);
+    }
+
     // Only the latitude axis calibrated: the other graphs read nothing and measure nothing.
     void axesNonDefinis()
     {

@@ -133,7 +133,9 @@ private slots:
         CatalogueSeismes s;
         s.Seismes.resize(2);
         s.SeismesCharges = true;
-        QVERIFY(!s.ChargerFichierSeismes(absent, Seps));
+        const ResultatFichier r = s.ChargerFichierSeismes(absent, Seps);
+        QVERIFY(!r);
+        QVERIFY2(r.erreur.startsWith(absent + QStringLiteral(" : ")), qPrintable(r.erreur));   // the file named
         QCOMPARE(s.Seismes.size(), std::size_t(2));
         QVERIFY(s.SeismesCharges);
         CatalogueVolcans v;

@@ -4,6 +4,8 @@
 #include "sourceGoutte.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace plako;
@@ -251,11 +253,11 @@ void TestReperes::fichierNomme()
     QVERIFY(dossier.isValid());
     const QString nom = dossier.filePath(QStringLiteral("volcans.pkm"));
 
-    // A missing file: the system's text, the table untouched.
+    // A missing file: named, with the system's text, the table untouched.
     TableReperes t = TableAvant();
     QFile absent(nom);
     QVERIFY(!absent.open(QIODevice::ReadOnly));
-    QCOMPARE(LireFichierReperes(nom, t), absent.errorString());
+    QCOMPARE(LireFichierReperes(nom, t), QDir::toNativeSeparators(nom) + QStringLiteral(" : ") + absent.errorString());
     QCOMPARE(t, TableAvant());
 
     QCOMPARE(EnregistrerFichierReperes(nom, TroisVolcans()), QString());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -397,7 +398,9 @@ void TestTableReperes::fichierAbsent()
     QVERIFY(!f.ChargerFichier(chemin));
     QVERIFY(boite.vue);
     QCOMPARE(boite.titre, QStringLiteral("Erreur"));
-    QCOMPARE(boite.texte, absent.errorString());
+    // The file named, the system's reason in French.
+    QVERIFY2(boite.texte.startsWith(QDir::toNativeSeparators(chemin) + QStringLiteral(" : ")), qPrintable(boite.texte));
+    QVERIFY2(!boite.texte.contains(absent.errorString()), qPrintable(boite.texte));
     QCOMPARE(f.Table().Cellules, TroisVolcans().Cellules);
 }
 

@@ -155,7 +155,7 @@ void TestDialogues::placement_fermeture_data()
     QTest::addColumn<QString>("geste");
     QTest::addColumn<int>("attendu");
     QTest::newRow("OK") << "OK" << int(TContLegEch::FermeOK);
-    QTest::newRow("Annuler") << "Annuler" << int(TContLegEch::FermeAnnuler);
+    QTest::newRow("Abandon") << "Abandon" << int(TContLegEch::FermeAnnuler);
     QTest::newRow("barre de titre") << "fermer" << int(TContLegEch::FermeSansBouton);
     QTest::newRow("Echap") << "echap" << int(TContLegEch::FermeSansBouton);
 }

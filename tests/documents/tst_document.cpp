@@ -45,6 +45,7 @@ void TestDocument::copieProfonde()
     source.SeismesProjetes = {{5.0, 33000}};
     source.Colorations = {{RougeVif, 2, 1.0, 4.0, -3000}};
     source.Echelle = 0.75;
+    source.Habillage = 1;
     source.ImageCarte = std::make_shared<Bitmap32>(4, 4, BleuVif);
     auto texte = std::make_unique<TDessin>();
     texte->GenreDessin = DessinTexte;
@@ -61,6 +62,7 @@ void TestDocument::copieProfonde()
     QCOMPARE(copie.SeismesProjetes, source.SeismesProjetes);
     QCOMPARE(copie.Colorations, source.Colorations);
     QCOMPARE(copie.Echelle, 0.75);
+    QCOMPARE(copie.Habillage, std::uint8_t(1));   // a section sent to the sheet keeps its scales
     QCOMPARE(copie.NomsDessins, source.NomsDessins);
     QCOMPARE(copie.Dessins.size(), std::size_t(2));
     QVERIFY(copie.Dessins[0].get() != source.Dessins[0].get());

@@ -2,6 +2,7 @@
 // a position and the directions accepted for a displacement.
 #include "notation.h"
 
+#include <QColor>
 #include <QTest>
 
 using namespace plako;
@@ -18,6 +19,7 @@ private slots:
     void carres_data();
     void carres();
     void carreCliqueEtOrigine();
+    void carteDesCarres();
     void textesPosition_data();
     void textesPosition();
     void orientations_data();
@@ -137,6 +139,40 @@ void TestNotation::orientations()
             vues << d;
     QCOMPARE(vues, acceptees);
     QCOMPARE(o.texte, texte);
+}
+
+// The positioning exercise's world picture shows its squares: edges every 20 degrees (30 pixels at
+// 1.5 pixels a degree), the equator 90 degrees below the top (row 135) and the Greenwich meridian
+// 180 degrees from the left (column 270) in another colour, and the planisphere elsewhere.
+void TestNotation::carteDesCarres()
+{
+    QImage blanc(1080, 540, QImage::Format_RGB32);
+    blanc.fill(Qt::white);
+    const QImage carte = CarteDesCarres(blanc);
+    QCOMPARE(carte.size(), QSize(540, 270));
+    const QRgb meridiens = carte.pixel(270, 10);
+    QVERIFY(qRed(meridiens) > 2 * qGreen(meridiens));       // a red line, not a grey one
+    QCOMPARE(carte.pixel(10, 135), meridiens);               // the equator alike
+    for (int x = 0; x < 540; ++x) {
+        const QRgb c = carte.pixel(x, 10);
+        if (x == 270)
+            continue;
+        const bool bord = x % 30 == 0 && x > 0;
+        QVERIFY2(bord ? qGray(c) < 200 && qRed(c) == qGreen(c) : c == qRgb(255, 255, 255),
+                 qPrintable(QStringLiteral("colonne %1").arg(x)));
+    }
+    for (int y = 0; y < 270; ++y) {
+        const QRgb c = carte.pixel(10, y);
+        if (y == 135)
+            continue;
+        const bool bord = y % 30 == 0 && y > 0;
+        QVERIFY2(bord ? qGray(c) < 200 : c == qRgb(255, 255, 255), qPrintable(QStringLiteral("ligne %1").arg(y)));
+    }
+    // Without a planisphere: the squares on grey.
+    const QImage grise = CarteDesCarres(QImage());
+    QCOMPARE(grise.size(), QSize(540, 270));
+    QCOMPARE(grise.pixel(15, 15), QColor(Qt::lightGray).rgb());
+    QVERIFY(qGray(grise.pixel(30, 15)) < qGray(grise.pixel(15, 15)));
 }
 
 QTEST_GUILESS_MAIN(TestNotation)

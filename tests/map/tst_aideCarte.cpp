@@ -197,7 +197,8 @@ private slots:
         QCOMPARE(Textes(m_carte->Contexte().aide).mid(5), QStringList{QStringLiteral("Avant")});
     }
 
-    // Files outside the set's folder are never opened, and one message names them all.
+    // Files outside the set's folder are never opened: one message names them all, and clicking
+    // one of their entries says why it does not open.
     void horsDuDossier()
     {
         Ecrire(m_dossier->Chemin(QStringLiteral("secret.txt")), "x");
@@ -215,21 +216,41 @@ private slots:
 
         const QVector<QAction *> &entrees = Aide()->EntreesAide();
         QCOMPARE(entrees.size(), 3);
-        QVERIFY(!entrees[0]->isEnabled() && !entrees[0]->isChecked());
-        QVERIFY(!entrees[1]->isEnabled());
-        QVERIFY(entrees[2]->isEnabled() && entrees[2]->isChecked());
+        QVERIFY(!entrees[0]->isChecked());
+        QVERIFY(entrees[2]->isChecked());
+        {
+            RepondeurBoite pourquoi;
+            entrees[0]->trigger();
+            QCOMPARE(pourquoi.Texte(), QStringLiteral("..\\secret.txt est hors du dossier du cours : ce fichier "
+                                                      "n'est pas ouvert."));
+        }
+        QVERIFY(!entrees[0]->isChecked());
+        QCOMPARE(bureau.ouverts.size(), 1);
     }
 
-    // A document that is not there: "Fichier non trouvé", the entry checked all the same.
-    void documentAbsent()
+    // An entry whose file is missing: a French message that names it, for a document as for a
+    // catalogue or landmark file; the catalogue's entry stays unchecked.
+    void fichierAbsentNomme_data()
     {
-        Ecrire(Cours("lecon.pkc"), "absent.pdf,Absent,NON\r\n");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("coche");
+        QTest::newRow("document") << "absent.pdf" << true;
+        QTest::newRow("repères") << "exercices/absent.pkm" << false;
+        QTest::newRow("séismes") << "absent.fse" << false;
+        QTest::newRow("stations") << "absent.gps" << false;
+    }
+    void fichierAbsentNomme()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, coche);
+        Ecrire(Cours("lecon.pkc"), fichier.toUtf8() + ",Absent,NON\r\n");
         Aide()->ChargerConfiguration(Cours("lecon.pkc"));
         QAction *entree = Aide()->EntreesAide().at(0);
         RepondeurBoite repondeur;
         entree->trigger();
-        QCOMPARE(repondeur.Texte(), QStringLiteral("Fichier non trouvé"));
-        QVERIFY(entree->isChecked());
+        QCOMPARE(repondeur.Texte(),
+                 QStringLiteral("Fichier %1 non trouvé").arg(QDir::toNativeSeparators(Cours(fichier))));
+        QCOMPARE(entree->isChecked(), coche);
     }
 
     void fichierDaide()

@@ -7,6 +7,7 @@
 #include "Feuille.h"
 #include "delimCarte.h"
 #include "fixtureCarte.h"
+#include "habillageCoupe.h"
 #include "imageView.h"
 #include "moduleCoupes.h"
 #include "moduleFeuille.h"
@@ -150,6 +151,69 @@ private slots:
         QCOMPARE(etat.DocumentsCoupe.size(), std::size_t(6));
     }
 
+    // An empty name takes the default one.
+    void nomVide()
+    {
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);
+        {
+            RepondeurNom nom(4, QStringLiteral("   "), true);
+            Tracer(10, -20, 10, 40);
+        }
+        QCOMPARE(m_carte->Fonction<ModuleCoupes>()->FenetreCoupe()->Etat().DocumentsCoupe[4]->Titre,
+                 QStringLiteral("Coupe 1"));
+    }
+
+    // Released in the margin above the map, the line ends at the map's top edge: a section from
+    // 60° N to the pole along its meridian, 30° x 6 grid steps, nothing beyond.
+    void relacheeAuDessusDeLaCarte()
+    {
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);
+        const QPoint a = ControleDe(*m_carte, 60, 10);
+        const QPoint b(a.x(), ControleDe(*m_carte, 90, 10).y() - 20);
+        {
+            RepondeurNom nom(4, QStringLiteral("Pôle"), true);
+            QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
+            QTest::mouseMove(VueDe(*m_carte), b);
+            QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
+            QVERIFY(nom.vu);
+        }
+        const TBitmapSIG &coupe = *m_carte->Fonction<ModuleCoupes>()->FenetreCoupe()->Etat().DocumentsCoupe[4];
+        QCOMPARE(coupe.PointsProfil.size(), std::size_t(180 + 1));
+    }
+
+    // A line that misses the map altogether makes no section, and says so.
+    void ligneHorsDeLaCarte()
+    {
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);
+        const int y = ControleDe(*m_carte, 90, 0).y() - 10;
+        const QPoint a(ControleDe(*m_carte, 0, -150).x(), y);
+        const QPoint b(ControleDe(*m_carte, 0, 150).x(), y);
+        RepondeurBoite repondeur;
+        QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
+        QTest::mouseMove(VueDe(*m_carte), b);
+        QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
+        QTRY_VERIFY(!repondeur.Texte().isEmpty());
+        QVERIFY(repondeur.Texte().startsWith(QStringLiteral("La coupe doit être tracée sur la carte")));
+        QVERIFY(!m_carte->findChild<TCoupe *>());
+    }
+
+    // Dragged from 175° E to 170° W on the unshifted map, the line crosses the whole map westwards:
+    // the distance read while dragging is the length of the section it makes, about 345° x cos 22°
+    // x 111.1 km = 35 540 km, not the 1537 km of the great circle.
+    void distanceDeLaCoupe()
+    {
+        QTest::mouseClick(Objet<QToolButton>(*m_carte, "BCoupe"), Qt::LeftButton);
+        {
+            RepondeurNom nom(4, QStringLiteral("Tonga"), true);
+            Tracer(-22, 175, -22, -170);
+        }
+        const TBitmapSIG &coupe = *m_carte->Fonction<ModuleCoupes>()->FenetreCoupe()->Etat().DocumentsCoupe[4];
+        const double longueur = coupe.PointsProfil.back().Distance;
+        QVERIFY2(qAbs(longueur - 35540) < 0.005 * 35540, qPrintable(QString::number(longueur)));
+        QCOMPARE(Objet<QLabel>(*m_carte, "Labdistance")->text(),
+                 QStringLiteral("distance : %1 km").arg(qRound(longueur)));
+    }
+
     void traceConservee()
     {
         Objet<QAction>(*m_carte, "conserverlestraces")->setChecked(true);
@@ -179,11 +243,12 @@ private slots:
             return QPoint(qRound(o.x() + coupe.MargeGauche + km * coupe.Echelle), qRound(o.y() + y));
         };
         Deplacer(vue, controle(100, coupe.YProfondeurZero + 50));
-        // A pixel is several km wide: the readout is within one of 100 km, with a depth below it.
+        // A pixel is several km wide: the readout is within half a pixel of 100 km, with a depth
+        // below it.
         const QString lecture = fenetre->PanXP->text();
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("^Essai : X :(\\d+) km  - profondeur : \\d+ km$")).match(lecture);
-        QVERIFY2(m.hasMatch() && qAbs(m.captured(1).toInt() - 100) <= 1, qPrintable(lecture));
+        QVERIFY2(m.hasMatch() && qAbs(m.captured(1).toInt() - 100) <= 0.5 / coupe.Echelle + 1, qPrintable(lecture));
 
         // A line drawn with the line tool is kept in km and follows a change of exaggeration.
         QTest::mouseClick(fenetre->findChild<QToolButton *>(QStringLiteral("Bouton_trait")), Qt::LeftButton);
@@ -248,7 +313,7 @@ private slots:
     }
 
     // "Copier vers la feuille de dessin" hands the frame's section to the sheet, which the map
-    // makes and shows, at the frame's size.
+    // makes and shows, at the frame's width and the height its drawing and labels take.
     void copieVersLaFeuille()
     {
         TCoupe *fenetre = PremiereCoupe();
@@ -263,7 +328,11 @@ private slots:
         QCOMPARE(feuille->Document(0).Titre, QStringLiteral("Essai"));
         QCOMPARE(feuille->Document(0).Genre, 1);
         QCOMPARE(feuille->Document(0).PointsProfil, fenetre->Etat().DocumentsCoupe[4]->PointsProfil);
-        QCOMPARE(feuille->TailleCalqueDocument(0), QSize(cadre.Largeur(), cadre.Hauteur()));
+        const TBitmapSIG &coupe = *fenetre->Etat().DocumentsCoupe[4];
+        const QSize taille = feuille->TailleCalqueDocument(0);
+        QCOMPARE(taille.width(), cadre.Largeur());
+        QVERIFY(taille.height() < cadre.Hauteur());
+        QVERIFY(taille.height() > coupe.YBasCadre + HauteurPiedCoupe(coupe));
     }
 
     void inverserDeuxFoisPuisSupprimer()

@@ -75,6 +75,39 @@ class TestNiveauCarte : public TestCarteDemarree {
     }
 
 private slots:
+    // The box of the change says what it accepts, and says so again, with what it refused, when
+    // a keystroke does not fit (a decimal point, a letter, a number beyond the model's range).
+    void saisieRefuseeDite_data()
+    {
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("décimale") << "12.5" << "12." << 125;
+        QTest::newRow("exposant") << "1e3" << "1e" << 13;
+        QTest::newRow("au-delà de 250") << "300" << "300" << 30;
+        QTest::newRow("en deçà de -200") << "-250" << "-250" << -25;
+    }
+    void saisieRefuseeDite()
+    {
+        QFETCH(QString, frappe);
+        QFETCH(QString, refuse);
+        QFETCH(int, valeur);
+        TVariNiv fenetre(m_carte->Contexte().separateurs);
+        fenetre.show();
+        auto *champ = fenetre.findChild<QSpinBox *>(QStringLiteral("Altimer"));
+        auto *consigne = fenetre.findChild<QLabel *>(QStringLiteral("ConsigneNiveau"));
+        QVERIFY(consigne && consigne->isVisible());
+        QCOMPARE(consigne->text(), QStringLiteral("Un nombre entier de mètres, de -200 à 250."));
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, frappe);
+        QCOMPARE(champ->value(), valeur);
+        QCOMPARE(consigne->text(),
+                 QStringLiteral("« %1 » refusé : Un nombre entier de mètres, de -200 à 250.").arg(refuse));
+        QTest::mouseClick(fenetre.findChild<QPushButton *>(QStringLiteral("OK")), Qt::LeftButton);
+        QCOMPARE(consigne->text(), QStringLiteral("Un nombre entier de mètres, de -200 à 250."));
+    }
+
     void premierUsageCalculeLeModele()
     {
         const QString fichier = m_dossier->Chemin(QStringLiteral("ModSVfH.fmo"));

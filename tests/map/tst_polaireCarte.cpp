@@ -111,9 +111,16 @@ private slots:
         QVERIFY(vue->isVisible());
         QCOMPARE(vue->Projection().LatPole(), 48);
         QCOMPARE(vue->Projection().LongPole(), -78);
-        // Fitted to the view's width; the bar shows it within its range.
-        const double echelle = vue->CartePolaire()->maximumViewportSize().width() / 360.0;
-        QTRY_COMPARE(vue->CartePolaire()->Scale(), echelle);
+        // Both discs whole in the view, without scroll bars; the bar shows the scale within its range.
+        ImageView *carte = vue->CartePolaire();
+        const QSize place = carte->maximumViewportSize();
+        const double echelle = std::min(place.width() / 360.0, place.height() / 180.0);
+        QTRY_VERIFY(qAbs(carte->Scale() - echelle) < 1e-6);
+        QApplication::processEvents();
+        QVERIFY(!carte->horizontalScrollBar()->isVisible());
+        QVERIFY(!carte->verticalScrollBar()->isVisible());
+        QVERIFY(360 * carte->Scale() <= carte->viewport()->width());
+        QVERIFY(180 * carte->Scale() <= carte->viewport()->height());
         QCOMPARE(vue->ValeurZoom()->value(), std::clamp(qRound(echelle * 100), 10, 100));
 
         Bitmap32 fond;

@@ -15,10 +15,10 @@ using namespace plako;
 
 namespace {
 
-QImage Motif(int couleurs)
+QImage Motif(int couleurs, QSize taille = QSize(97, 61))
 {
     // `couleurs` colours spread over the three channels, in a pattern of stripes and blocks.
-    QImage image(97, 61, QImage::Format_RGB32);
+    QImage image(taille, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int k = (x * 7 + y * 13 + (x / 5) * (y / 3)) % couleurs;
@@ -64,6 +64,12 @@ private slots:
         QTest::newRow("sans extension") << "carte" << QByteArray("bmp") << QByteArray("BM");
         QTest::newRow("inconnue") << "carte.xyz" << QByteArray("bmp") << QByteArray("BM");
         QTest::newRow("ppm, écrit par Qt") << "carte.ppm" << QByteArray("ppm") << QByteArray("P6");
+        // Formats Qt writes but that would not keep the map: an icon is cut down to a thumbnail,
+        // the others lose its colours.
+        QTest::newRow("ico") << "carte.ico" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("cur") << "carte.cur" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("pbm") << "carte.pbm" << QByteArray("bmp") << QByteArray("BM");
+        QTest::newRow("xbm") << "carte.xbm" << QByteArray("bmp") << QByteArray("BM");
     }
     void format()
     {
@@ -73,7 +79,7 @@ private slots:
         QCOMPARE(FormatEnregistrement(nom), format);
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(nom);
-        const QImage image = Motif(40);
+        const QImage image = Motif(40, QSize(700, 400));   // larger than any icon
         QString erreur;
         QVERIFY2(EnregistrerImage(image, fichier, &erreur), qPrintable(erreur));
         QVERIFY(Debut(fichier).startsWith(debut));

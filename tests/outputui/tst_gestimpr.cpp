@@ -160,7 +160,7 @@ private slots:
         auto *imprimante = Enfant<QComboBox>(d, "imprimante");
         imprimante->setCurrentIndex(imprimante->findText(Tgestimp::EntreePDF()));
         Enfant<QLineEdit>(d, "fichierPDF")->setText(fichier);
-        QTest::mouseClick(Enfant<QPushButton>(d, "Annuler"), Qt::LeftButton);
+        QTest::mouseClick(Enfant<QPushButton>(d, "Abandon"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(!QFile::exists(fichier));
     }

@@ -97,7 +97,7 @@ void TestCatalogCommands::errors_data()
     QTest::newRow("type without value") << QStringList{"info", "@/table.txt", "--type"} << 2 << "--type needs a value";
     QTest::newRow("unknown type") << QStringList{"info", "@/table.txt", "--type", "kml"} << 2 << "unknown type \"kml\"";
     QTest::newRow("info, nothing") << QStringList{"info"} << 2 << "plakodata info: missing input file";
-    QTest::newRow("missing input") << QStringList{"convert", "@/none.fse", "@/b.fse"} << 1 << "@/none.fse: ";
+    QTest::newRow("missing input") << QStringList{"convert", "@/none.fse", "@/b.fse"} << 1 << "@/none.fse : ";
     QTest::newRow("unreadable number") << QStringList{"info", "@/bad.txt", "--type", "gps"} << 1 << "bad.txt, ligne 2";
     // The header and first event of the Kaggle copy of the NEIC list: no layout that the converter
     // reads. The ComCat CSV is an earthquake list, not a station file.
