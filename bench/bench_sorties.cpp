@@ -1,13 +1,15 @@
 // Saving the precise map (planisphere7200.jpg, 7200 x 3600, from the data folder: $PLAKO_DATA,
 // else data/ in the source tree, which ./run.sh builds) through the program's picture files,
 // against Qt's own writer on the same picture (PNG, JPEG) and against giflib writing the picture
-// already in palette indices (GIF). Each run writes a file in a temporary folder.
+// already in palette indices (GIF). Each run writes a file in a temporary folder. Counters: the
+// file's size in bytes, and for PNG whether the picture reads back identical (1) or not (0).
 #include "enregistrementImage.h"
 #include "reductionCouleurs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -41,6 +43,13 @@ bool CartePresente(benchmark::State &state)
     return false;
 }
 
+void Compter(benchmark::State &state, const QString &fichier, bool relire)
+{
+    state.counters["octets"] = double(QFileInfo(fichier).size());
+    if (relire)
+        state.counters["identique"] = QImage(fichier).convertToFormat(QImage::Format_RGB32) == Carte() ? 1 : 0;
+}
+
 void Programme(benchmark::State &state, const char *nom)
 {
     if (!CartePresente(state))
@@ -49,6 +58,7 @@ void Programme(benchmark::State &state, const char *nom)
     for (auto _ : state)
         if (!EnregistrerImage(Carte(), fichier))
             state.SkipWithError("write failed");
+    Compter(state, fichier, fichier.endsWith(QLatin1String(".png")));
 }
 
 void EcrivainQt(benchmark::State &state, const char *format)
@@ -61,6 +71,7 @@ void EcrivainQt(benchmark::State &state, const char *format)
         if (!ecrivain.write(Carte()))
             state.SkipWithError("write failed");
     }
+    Compter(state, fichier, qstrcmp(format, "png") == 0);
 }
 
 void BM_PNG_Programme(benchmark::State &state) { Programme(state, "carte.png"); }

@@ -71,36 +71,40 @@ ResultatFichier ImporterSeismesTexte(QIODevice &source, const Separateurs &seps,
         if (EstFinPre(ligne))
             break;
         lignesDonnees += !LigneBlanche(ligne);
-        std::optional<double> date;
+        // Plain values, not optionals: this loop runs a million times in a large export.
+        double date = 0;
+        bool dateLue = false;
         if (ligne.size() >= 22) {
-            std::optional<qint64> jours;
-            if (std::memcmp(ligne.data(), jourPrecedent, 10) == 0) {
-                jours = joursPrecedents;
-            } else if ((jours = LireJourCatalogue(ligne))) {
-                std::memcpy(jourPrecedent, ligne.data(), 10);
-                joursPrecedents = *jours;
+            bool jourLu = std::memcmp(ligne.data(), jourPrecedent, 10) == 0;
+            if (!jourLu) {
+                if (const auto jours = LireJourCatalogue(ligne)) {
+                    std::memcpy(jourPrecedent, ligne.data(), 10);
+                    joursPrecedents = *jours;
+                    jourLu = true;
+                }
             }
             const auto secondes = LireHeureCatalogue(ligne);
-            if (jours && secondes)
-                date = ComposerDateHeure(*jours, *secondes);
-        } else {
-            date = LireDateCatalogue(ligne);
+            if (jourLu && secondes) {
+                date = ComposerDateHeure(joursPrecedents, *secondes);
+                dateLue = true;
+            }
+        } else if (const auto d = LireDateCatalogue(ligne)) {
+            date = *d;
+            dateLue = true;
         }
-        const auto latitude = ConvertirNombre(Colonnes(ligne, 24, 31), seps);
-        const auto longitude = ConvertirNombre(Colonnes(ligne, 33, 41), seps);
-        const auto profondeur = ConvertirNombre(Colonnes(ligne, 43, 48), seps);
-        const auto magnitude = ConvertirNombre(Colonnes(ligne, 50, 54), seps);
-        if (!date || !latitude || !BornesLatitude.Contient(*latitude) || !longitude
-            || !BornesLongitude.Contient(*longitude) || !profondeur || !BornesProfondeur.Contient(*profondeur)
-            || !magnitude || !BornesMagnitude.Contient(*magnitude)) {
+        double latitude, longitude, profondeur, magnitude;
+        if (!dateLue || !LireNombre(Colonnes(ligne, 24, 31), seps, latitude) || !BornesLatitude.Contient(latitude)
+            || !LireNombre(Colonnes(ligne, 33, 41), seps, longitude) || !BornesLongitude.Contient(longitude)
+            || !LireNombre(Colonnes(ligne, 43, 48), seps, profondeur) || !BornesProfondeur.Contient(profondeur)
+            || !LireNombre(Colonnes(ligne, 50, 54), seps, magnitude) || !BornesMagnitude.Contient(magnitude)) {
             if (r.lignesIgnorees++ == 0)
                 r.premiereLigneIgnoree = lecteur.NumeroLigne();
             continue;
         }
         if (static_cast<qint64>(seismes.size()) >= MaxSeismes)
             return ResultatFichier::Echec(QStringLiteral("plus de %1 séismes").arg(MaxSeismes), lecteur.NumeroLigne());
-        seismes.push_back({*date, static_cast<float>(*latitude), static_cast<float>(*longitude),
-                           static_cast<float>(*profondeur), static_cast<float>(*magnitude)});
+        seismes.push_back({date, static_cast<float>(latitude), static_cast<float>(longitude),
+                           static_cast<float>(profondeur), static_cast<float>(magnitude)});
     }
     if (lecteur.ErreurLecture())
         return ResultatFichier::Echec(

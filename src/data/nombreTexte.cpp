@@ -21,13 +21,17 @@ bool Chiffre(char c)
 constexpr double PuissancesExactes[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The common case of the catalogues: blanks, a sign, at most 15 digits around one decimal mark,
-// blanks, and no exponent. Then mantissa / 10^k with both exact gives the correctly rounded
-// value in one division. Anything else (nullopt) goes the general way.
-std::optional<double> ConversionRapide(const char *debut, const char *fin, char decimal, char autre)
+// The common case of the catalogues: at most 32 characters, blanks, a sign, at most 15 digits
+// around one decimal mark, blanks, and no exponent. Then mantissa / 10^k with both exact gives the
+// correctly rounded value in one division. Anything else (false) goes the general way.
+bool ConversionRapide(QByteArrayView texte, const Separateurs &seps, double &valeur)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(debut);
-    const auto *const bout = reinterpret_cast<const unsigned char *>(fin);
+    if (texte.size() > 32)
+        return false;
+    const char decimal = Latin1(seps.decimal);
+    const char autre = Latin1(seps.autre);
+    const auto *p = reinterpret_cast<const unsigned char *>(texte.data());
+    const auto *const bout = p + texte.size();
     while (p < bout && *p == ' ')
         ++p;
     bool negatif = false;
@@ -51,20 +55,14 @@ std::optional<double> ConversionRapide(const char *debut, const char *fin, char 
     while (p < bout && *p == ' ')
         ++p;
     if (p != bout || chiffres == 0 || chiffres > 15)
-        return std::nullopt;
+        return false;
     const double v = static_cast<double>(mantisse) / PuissancesExactes[decimales];
-    return negatif ? -v : v;
+    valeur = negatif ? -v : v;
+    return true;
 }
 
-} // namespace
-
-std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps)
+std::optional<double> ConversionGenerale(QByteArrayView texte, const Separateurs &seps)
 {
-    if (texte.size() <= 32) {
-        if (const auto v = ConversionRapide(texte.data(), texte.data() + texte.size(),
-                                            Latin1(seps.decimal), Latin1(seps.autre)))
-            return v;
-    }
     qsizetype debut = 0;
     qsizetype fin = texte.size();
     while (debut < fin && texte[debut] == ' ')
@@ -133,6 +131,18 @@ std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &s
         return std::nullopt;
     }
     return negatif ? -valeur : valeur;
+}
+
+} // namespace
+
+bool LireNombre(QByteArrayView texte, const Separateurs &seps, double &valeur)
+{
+    if (ConversionRapide(texte, seps, valeur))
+        return true;
+    const std::optional<double> v = ConversionGenerale(texte, seps);
+    if (v)
+        valeur = *v;
+    return v.has_value();
 }
 
 std::optional<QByteArray> ChampNombre(double valeur, const BornesValeur &bornes, int decimales, int largeur)

@@ -16,7 +16,17 @@
 
 namespace plako {
 
-std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps);
+// The number in `valeur` (left as it was when the text is not a number). The readers of large
+// catalogues use this form: an optional<double> handed from call to call is stored and read back
+// whole, which stalls the processor a few million times in a large file.
+bool LireNombre(QByteArrayView texte, const Separateurs &seps, double &valeur);
+inline std::optional<double> ConvertirNombre(QByteArrayView texte, const Separateurs &seps)
+{
+    double valeur;
+    if (LireNombre(texte, seps, valeur))
+        return valeur;
+    return std::nullopt;
+}
 
 // A value of a fixed-column text file: `decimales` decimals, fewer when the column is too narrow
 // for them, right-aligned in `largeur` characters, "." as the decimal mark. Nothing for a value

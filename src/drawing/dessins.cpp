@@ -11,7 +11,9 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -47,10 +49,9 @@ QPainterPath Chemin(const TPolygone32 &polygone)
     return chemin;
 }
 
-// Fills the outline of chemin grown by w on each side together with its one-pixel rim, i.e. a
-// stroke 2w + 1 pixels wide.
-void PeindreContourGrossi(Bitmap32 &cible, const QPainterPath &chemin, int w, TColor32 c, bool antialiase,
-                          Qt::PenJoinStyle jointure, Qt::PenCapStyle bout)
+// The outline of chemin grown by w on each side together with its one-pixel rim, i.e. a stroke
+// 2w + 1 pixels wide.
+QPainterPath TraitGrossi(const QPainterPath &chemin, int w, Qt::PenJoinStyle jointure, Qt::PenCapStyle bout)
 {
     QPainterPathStroker trait;
     trait.setWidth(2 * w + 1);
@@ -58,11 +59,56 @@ void PeindreContourGrossi(Bitmap32 &cible, const QPainterPath &chemin, int w, TC
     trait.setCapStyle(bout);
     QPainterPath forme = trait.createStroke(chemin);
     forme.setFillRule(Qt::WindingFill);
-    const QRectF zone = chemin.boundingRect().adjusted(-w - 3, -w - 3, w + 3, w + 3);
-    PeindreMasque(cible, zone, c, antialiase, [&](QPainter &peintre) {
+    return forme;
+}
+
+// The box painted around a grown stroke.
+QRectF ZoneGrossie(const QPainterPath &chemin, int w)
+{
+    return chemin.boundingRect().adjusted(-w - 3, -w - 3, w + 3, w + 3);
+}
+
+void PeindreContourGrossi(Bitmap32 &cible, const QPainterPath &chemin, int w, TColor32 c, bool antialiase,
+                          Qt::PenJoinStyle jointure, Qt::PenCapStyle bout)
+{
+    const QPainterPath forme = TraitGrossi(chemin, w, jointure, bout);
+    PeindreMasque(cible, ZoneGrossie(chemin, w), c, antialiase, [&](QPainter &peintre) {
         peintre.setPen(Qt::NoPen);
         peintre.drawPath(forme);
     });
+}
+
+// The coverage of an arrow head drawn with its tip on a pixel, in the coordinates of the tip: the
+// two arms ending at p and q grown by w as PeindreContourGrossi grows them (mitred, square ends),
+// and the place of the mask's top-left pixel. Arms end on whole pixels within 2w + 7 of the tip,
+// so heads take few shapes: each is painted once (a thread keeps its own) and blended wherever
+// it is drawn, which spares a layer of thousands of arrows as many paintings.
+struct MasqueTete {
+    QImage couverture;
+    QPoint coin;
+};
+
+const MasqueTete &MasqueDeTete(int w, QPoint p, QPoint q)
+{
+    thread_local std::map<std::array<int, 5>, MasqueTete> masques;
+    const std::array<int, 5> cle{w, p.x(), p.y(), q.x(), q.y()};
+    if (const auto trouve = masques.find(cle); trouve != masques.end())
+        return trouve->second;
+    if (masques.size() >= 1024)   // a bound on the memory kept; no more than a few hundred are used
+        masques.clear();
+    QPainterPath bras;
+    bras.moveTo(p);
+    bras.lineTo(0, 0);
+    bras.lineTo(q);
+    const QPainterPath forme = TraitGrossi(bras, w, Qt::MiterJoin, Qt::SquareCap);
+    const QRect rect = ZoneGrossie(bras, w).toAlignedRect().adjusted(-1, -1, 1, 1);
+    MasqueTete masque{PeindreCouverture(rect, true,
+                                        [&](QPainter &peintre) {
+                                            peintre.setPen(Qt::NoPen);
+                                            peintre.drawPath(forme);
+                                        }),
+                      rect.topLeft()};
+    return masques.emplace(cle, std::move(masque)).first->second;
 }
 
 } // namespace
@@ -240,13 +286,9 @@ void TracerLigne(Bitmap32 &cible, int x1, int y1, int x2, int y2, int w, TColor3
         return;
     const auto tete = [&](bool premier) {
         const TBrasFleche b = BrasFleche(x1, y1, x2, y2, w, premier);
-        const int xp = premier ? x1 : x2;
-        const int yp = premier ? y1 : y2;
-        QPainterPath bras;
-        bras.moveTo(b.Px, b.Py);
-        bras.lineTo(xp, yp);
-        bras.lineTo(b.Qx, b.Qy);
-        PeindreContourGrossi(cible, bras, w, c, true, Qt::MiterJoin, Qt::SquareCap);
+        const QPoint pointe = premier ? QPoint(x1, y1) : QPoint(x2, y2);
+        const MasqueTete &masque = MasqueDeTete(w, QPoint(b.Px, b.Py) - pointe, QPoint(b.Qx, b.Qy) - pointe);
+        MelangerCouverture(cible, masque.couverture, pointe + masque.coin, c);
     };
     tete(false);
     if (fleche == 2)

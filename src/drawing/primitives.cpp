@@ -13,8 +13,14 @@ namespace plako {
 
 TColor32 AvecAlpha(TColor32 c, double facteur)
 {
-    const double f = std::clamp(facteur, 0.0, 1.0);
-    const auto a = static_cast<TColor32>(std::lround(Alpha(c) * f));
+    // Rounded half away from zero as std::lround does, without its call: the fraction of a
+    // product below 256 is exact. NaN counts as 0.
+    const double x = Alpha(c) * std::min(facteur, 1.0);
+    TColor32 a = 0;
+    if (x > 0) {
+        a = static_cast<TColor32>(x);
+        a += x - a >= 0.5;
+    }
     return (c & 0x00FFFFFFu) | (a << 24);
 }
 
@@ -154,17 +160,8 @@ void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y)
     }
 }
 
-void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antialiase,
-                   const std::function<void(QPainter &)> &peindre)
+QImage PeindreCouverture(const QRect &rect, bool antialiase, const std::function<void(QPainter &)> &peindre)
 {
-    if (!zone.isValid() || !DansLimites(zone.left(), zone.top(), zone.right(), zone.bottom()))
-        return;
-    const QRectF bornes = zone.intersected(QRectF(bitmap.Rect()).adjusted(-2, -2, 2, 2));
-    if (bornes.isEmpty())
-        return;
-    const QRect rect = bornes.toAlignedRect().adjusted(-1, -1, 1, 1) & bitmap.Rect();
-    if (rect.isEmpty())
-        return;
     QImage masque(rect.size(), QImage::Format_ARGB32_Premultiplied);
     if (masque.isNull())
         throw std::bad_alloc();
@@ -178,13 +175,21 @@ void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antial
         peintre.setBrush(Qt::white);
         peindre(peintre);
     }
+    return masque;
+}
+
+void MelangerCouverture(Bitmap32 &bitmap, const QImage &masque, QPoint coin, TColor32 c)
+{
+    const QRect rect = QRect(coin, masque.size()) & bitmap.Rect();
+    if (rect.isEmpty())
+        return;
     const unsigned alpha = Alpha(c);
     const TColor32 rgb = c & 0x00FFFFFFu;
     const TPixels pixels(bitmap);
-    for (int y = 0; y < rect.height(); ++y) {
-        const auto *m = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
-        TColor32 *dst = &pixels(rect.left(), rect.top() + y);
-        for (int x = 0; x < rect.width(); ++x) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto *m = reinterpret_cast<const QRgb *>(masque.constScanLine(y - coin.y())) - coin.x();
+        TColor32 *dst = &pixels(0, y);
+        for (int x = rect.left(); x <= rect.right(); ++x) {
             const unsigned couverture = qAlpha(m[x]);
             if (couverture == 0)
                 continue;
@@ -193,6 +198,20 @@ void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antial
                 dst[x] = Over(dst[x], rgb | (a << 24));
         }
     }
+}
+
+void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antialiase,
+                   const std::function<void(QPainter &)> &peindre)
+{
+    if (!zone.isValid() || !DansLimites(zone.left(), zone.top(), zone.right(), zone.bottom()))
+        return;
+    const QRectF bornes = zone.intersected(QRectF(bitmap.Rect()).adjusted(-2, -2, 2, 2));
+    if (bornes.isEmpty())
+        return;
+    const QRect rect = bornes.toAlignedRect().adjusted(-1, -1, 1, 1) & bitmap.Rect();
+    if (rect.isEmpty())
+        return;
+    MelangerCouverture(bitmap, PeindreCouverture(rect, antialiase, peindre), rect.topLeft(), c);
 }
 
 void DessinerPastille(Bitmap32 &tuile, int w, TColor32 c)

@@ -6,6 +6,7 @@
 #include "bitmap32.h"
 #include "couleur.h"
 
+#include <QImage>
 #include <QRectF>
 
 #include <cmath>
@@ -96,6 +97,11 @@ void Incruster(Bitmap32 &bitmap, const Bitmap32 &source, int x, int y);
 // cannot be allocated.
 void PeindreMasque(Bitmap32 &bitmap, const QRectF &zone, TColor32 c, bool antialiase,
                    const std::function<void(QPainter &)> &peindre);
+// Its two halves, for masks painted once and blended many times: the coverage mask (its alpha)
+// of the pixels of rect, painted as above; and the blending of such a mask with its top-left
+// pixel at coin, clipped to the bitmap.
+QImage PeindreCouverture(const QRect &rect, bool antialiase, const std::function<void(QPainter &)> &peindre);
+void MelangerCouverture(Bitmap32 &bitmap, const QImage &masque, QPoint coin, TColor32 c);
 
 // The disc tile of stroke ends: a 25 x 25 tile, centred on its pixel (13, 13), holding a disc of
 // radius w in colour c over transparent white (nothing but the transparent white for a width

@@ -1,5 +1,6 @@
 #include "enregistrementImage.h"
 
+#include "ecriturePNG.h"
 #include "reductionCouleurs.h"
 
 #include <QFileInfo>
@@ -116,18 +117,20 @@ bool EnregistrerImage(const QImage &image, const QString &fichier, QString *erre
     if (!sortie.open(QIODevice::WriteOnly))
         return echec(sortie.errorString());
     const QByteArray format = FormatEnregistrement(fichier);
+    QString raison;
+    bool ecrit = false;
     if (format == "gif") {
-        QString raison;
-        if (!EcrireGIF(image, sortie, &raison)) {
-            sortie.cancelWriting();
-            return echec(raison);
-        }
+        ecrit = EcrireGIF(image, sortie, &raison);
+    } else if (format == "png" && PNGRapidePossible(image)) {
+        ecrit = EcrirePNG(image, sortie, &raison);
     } else {
         QImageWriter ecrivain(&sortie, format);
-        if (!ecrivain.write(image)) {
-            sortie.cancelWriting();
-            return echec(ecrivain.errorString());
-        }
+        ecrit = ecrivain.write(image);
+        raison = ecrivain.errorString();
+    }
+    if (!ecrit) {
+        sortie.cancelWriting();
+        return echec(raison);
     }
     if (!sortie.commit())
         return echec(sortie.errorString());

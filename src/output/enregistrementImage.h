@@ -1,10 +1,10 @@
 #pragma once
 // Pictures to files: the extension of the name chooses the format. ".gif" is GIF (written with
-// giflib, its colours reduced as in reductionCouleurs.h), ".jpg" and ".jpeg" JPEG, ".png" PNG,
-// ".bmp" BMP; ".ppm", ".xpm", ".tif", ".tiff" and ".webp" that format when Qt writes it (they keep
-// the whole picture in its colours), anything else (".ico", ".emf", ".wmf", no extension...) a BMP
-// under the chosen name. Saves go through QSaveFile:
-// a failed save leaves an existing file as it was.
+// giflib, its colours reduced as in reductionCouleurs.h), ".jpg" and ".jpeg" JPEG, ".png" PNG
+// (as ecriturePNG.h writes it), ".bmp" BMP; ".ppm", ".xpm", ".tif", ".tiff" and ".webp" that
+// format when Qt writes it (they keep the whole picture in its colours), anything else (".ico",
+// ".emf", ".wmf", no extension...) a BMP under the chosen name. Saves go through QSaveFile: a
+// failed save leaves an existing file as it was.
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -6,6 +6,9 @@
 #include "remplissage.h"
 #include "texteBalise.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTest>
 
 #include <cmath>
@@ -43,6 +46,8 @@ private slots:
     void echec();
     void genreQuatre();
 
+    void poidsAlpha_data();
+    void poidsAlpha();
     void ligneConfondue();
     void epaisseurDeLigne_data();
     void epaisseurDeLigne();
@@ -52,6 +57,8 @@ private slots:
     void brasDeFleche();
     void flechesDessinees_data();
     void flechesDessinees();
+    void teteCommePeinteEnPlace_data();
+    void teteCommePeinteEnPlace();
 
     void pastille_data();
     void pastille();
@@ -198,6 +205,32 @@ void TestDessins::genreQuatre()
     QCOMPARE(Touches(b), 0);
 }
 
+void TestDessins::poidsAlpha_data()
+{
+    // The weight of an anti-aliased pixel: alpha x factor (held to 0..1), halves away from zero.
+    QTest::addColumn<TColor32>("couleur");
+    QTest::addColumn<double>("facteur");
+    QTest::addColumn<TColor32>("attendu");
+    QTest::newRow("255 x 0,5 = 127,5 -> 128") << 0xFF123456u << 0.5 << 0x80123456u;
+    QTest::newRow("3 x 0,5 = 1,5 -> 2") << 0x03ABCDEFu << 0.5 << 0x02ABCDEFu;
+    QTest::newRow("1 x 0,5 -> 1") << 0x01000000u << 0.5 << 0x01000000u;
+    QTest::newRow("juste sous une moitié -> 0") << 0x01000000u << 0.49999999999999994 << 0x00000000u;
+    QTest::newRow("255 x 0,25 = 63,75 -> 64") << 0xFFFFFFFFu << 0.25 << 0x40FFFFFFu;
+    QTest::newRow("200 x 0,3 = 60") << 0xC8000080u << 0.3 << 0x3C000080u;
+    QTest::newRow("facteur 1") << 0xC8000080u << 1.0 << 0xC8000080u;
+    QTest::newRow("facteur au-dessus de 1") << 0xC8000080u << 1.5 << 0xC8000080u;
+    QTest::newRow("facteur négatif") << 0xC8000080u << -0.3 << 0x00000080u;
+    QTest::newRow("facteur NaN") << 0xC8000080u << std::numeric_limits<double>::quiet_NaN() << 0x00000080u;
+}
+
+void TestDessins::poidsAlpha()
+{
+    QFETCH(TColor32, couleur);
+    QFETCH(double, facteur);
+    QFETCH(TColor32, attendu);
+    QCOMPARE(AvecAlpha(couleur, facteur), attendu);
+}
+
 void TestDessins::ligneConfondue()
 {
     // Both points on one pixel after mapping: nothing at all, not even arrow heads.
@@ -311,6 +344,62 @@ void TestDessins::flechesDessinees()
                                 QPoint(deuxiemeTete ? 60 + 1 : 60, deuxiemeTete ? 55 + 1 : 50));
     QVERIFY2(attendu.contains(Etendue(b)), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(Etendue(b).x()).arg(Etendue(b).y()).arg(Etendue(b).width()).arg(Etendue(b).height())));
     QCOMPARE(Compter(b, [](int x, int y, TColor32 p) { return Alpha(p) >= 128 && (x > 61 || x < 9 || y < 44 || y > 56); }), 0);
+}
+
+void TestDessins::teteCommePeinteEnPlace_data()
+{
+    QTest::addColumn<QList<int>>("lignes");   // x1, y1, x2, y2, w for each line
+    QTest::newRow("w = 0, vers la droite") << QList<int>{10, 40, 60, 40, 0};
+    QTest::newRow("w = 1, oblique") << QList<int>{20, 70, 47, 31, 1};
+    QTest::newRow("w = 1, vers le haut à gauche") << QList<int>{70, 70, 52, 23, 1};
+    QTest::newRow("w = 3, presque verticale") << QList<int>{40, 10, 43, 66, 3};
+    QTest::newRow("w = 11") << QList<int>{15, 20, 60, 55, 11};
+    QTest::newRow("pointe au bord gauche") << QList<int>{40, 30, 1, 50, 1};
+    QTest::newRow("pointe hors du bitmap") << QList<int>{60, 60, 85, 79, 2};
+    // Heads in every direction, one after the other: shapes that share a width and one arm.
+    QList<int> rosace;
+    for (int degres = 0; degres < 360; degres += 5)
+        for (const int w : {0, 1})
+            rosace << 40 << 40 << 40 + int(std::lround(30 * std::cos(degres * M_PI / 180)))
+                   << 40 + int(std::lround(30 * std::sin(degres * M_PI / 180))) << w;
+    QTest::newRow("rosace") << rosace;
+}
+
+void TestDessins::teteCommePeinteEnPlace()
+{
+    // A head is painted once for its shape and kept: blended at its tip it must give what painting
+    // the two grown arms in place gives, at a second place too, over a translucent background,
+    // clipped at the edges.
+    QFETCH(QList<int>, lignes);
+    const TColor32 c = 0xC0208040;
+    for (qsizetype i = 0; i + 4 < lignes.size(); i += 5) {
+        const int w = lignes[i + 4];
+        Bitmap32 obtenu(80, 80, 0x40FFFF00);
+        Bitmap32 attendu = obtenu;
+        for (const int decalage : {0, -7}) {
+            const int x1 = lignes[i] + decalage, y1 = lignes[i + 1] + decalage;
+            const int x2 = lignes[i + 2] + decalage, y2 = lignes[i + 3] + decalage;
+            TracerLigne(obtenu, x1, y1, x2, y2, w, c, false, 1);
+            TracerLigne(attendu, x1, y1, x2, y2, w, c, false, 0);
+            const TBrasFleche b = BrasFleche(x1, y1, x2, y2, w, false);
+            QPainterPath bras;
+            bras.moveTo(b.Px, b.Py);
+            bras.lineTo(x2, y2);
+            bras.lineTo(b.Qx, b.Qy);
+            QPainterPathStroker trait;
+            trait.setWidth(2 * w + 1);
+            trait.setJoinStyle(Qt::MiterJoin);
+            trait.setCapStyle(Qt::SquareCap);
+            QPainterPath forme = trait.createStroke(bras);
+            forme.setFillRule(Qt::WindingFill);
+            PeindreMasque(attendu, bras.boundingRect().adjusted(-w - 3, -w - 3, w + 3, w + 3), c, true,
+                          [&](QPainter &peintre) {
+                              peintre.setPen(Qt::NoPen);
+                              peintre.drawPath(forme);
+                          });
+        }
+        QVERIFY2(obtenu.Image() == attendu.Image(), qPrintable(QString::number(i / 5)));
+    }
 }
 
 void TestDessins::pastille_data()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
 #include <set>
 
 using namespace plako;
@@ -34,6 +35,18 @@ int NombreCouleurs(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             c.insert(image.pixel(x, y));
     return static_cast<int>(c.size());
+}
+
+// Pixels drawn at random (fixed seed) in every channel, alpha included, 16 bits a channel: every
+// case of Paeth's predictor comes up, and the deflate stream finds little to shorten.
+QImage Bruit(int largeur, int hauteur, QImage::Format format)
+{
+    std::mt19937_64 aleas(largeur * 1000 + hauteur);
+    QImage image(largeur, hauteur, QImage::Format_RGBA64);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixelColor(x, y, QColor::fromRgba64(QRgba64::fromRgba64(aleas())));
+    return image.convertToFormat(format);
 }
 
 QByteArray Debut(const QString &fichier)
@@ -133,6 +146,41 @@ private slots:
                 const QRgb a = image.pixel(x, y), b = relue.pixel(x, y);
                 QVERIFY(std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 && qBlue(b) == 0);
             }
+    }
+
+    // PNG: the picture read back by Qt's own reader is the one written, pixel for pixel, alpha
+    // (straight) included; 16-bit pictures keep their 16 bits.
+    void pngExact_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("RGB32 avec motif") << Motif(40);
+        QTest::newRow("RGB32 aléatoire, plusieurs blocs IDAT") << Bruit(500, 400, QImage::Format_RGB32);
+        QTest::newRow("ARGB32 aléatoire, transparents colorés") << Bruit(333, 200, QImage::Format_ARGB32);
+        QTest::newRow("ARGB32 prémultiplié") << Bruit(64, 31, QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("RGB888, largeur impaire") << Bruit(37, 23, QImage::Format_RGB888);
+        QTest::newRow("palette") << Motif(7).convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("gris") << Bruit(50, 40, QImage::Format_Grayscale8);
+        QTest::newRow("une colonne") << Bruit(1, 90, QImage::Format_ARGB32);
+        QTest::newRow("une ligne") << Bruit(90, 1, QImage::Format_RGB32);
+        QTest::newRow("16 bits") << Bruit(40, 30, QImage::Format_RGBA64);
+    }
+    void pngExact()
+    {
+        QFETCH(QImage, image);
+        image.setDotsPerMeterX(5000);
+        image.setDotsPerMeterY(4000);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("exact.png"));
+        QString erreur;
+        QVERIFY2(EnregistrerImage(image, fichier, &erreur), qPrintable(erreur));
+        const QImage relue(fichier);
+        QCOMPARE(relue.size(), image.size());
+        QCOMPARE(relue.dotsPerMeterX(), 5000);
+        QCOMPARE(relue.dotsPerMeterY(), 4000);
+        const QImage::Format comparaison = image.format() == QImage::Format_RGBA64 ? QImage::Format_RGBA64
+                                         : image.hasAlphaChannel()                ? QImage::Format_ARGB32
+                                                                                  : QImage::Format_RGB32;
+        QCOMPARE(relue.convertToFormat(comparaison), image.convertToFormat(comparaison));
     }
 
     void echecs()

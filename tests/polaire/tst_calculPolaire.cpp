@@ -110,13 +110,15 @@ private slots:
             CalculerVuePolaire(source, p, plusieurs, fils);
             QVERIFY2(plusieurs.Image() == un.Image(), qPrintable(QString::number(fils)));
         }
-        // No holes: every pixel inside a disc is opaque; outside, transparent black.
+        // No holes: every pixel of a disc, rim rows and columns included (up to one pixel past the
+        // rim, in the disc's own half: columns up to Hs for the left one), is opaque; every other
+        // pixel transparent black.
         for (int y = 0; y < 360; ++y) {
             for (int x = 0; x < 720; ++x) {
-                const double d = std::min(std::hypot(x - 180, y - 180), std::hypot(x - 540, y - 180));
-                if (d <= 179)
+                const double d = x <= 360 ? std::hypot(x - 180, y - 180) : std::hypot(x - 540, y - 180);
+                if (d <= 181)
                     QVERIFY2(Alpha(un.Pixel(x, y)) == 255, qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
-                else if (d > 181)
+                else
                     QCOMPARE(un.Pixel(x, y), NoirTransparent);
             }
         }
