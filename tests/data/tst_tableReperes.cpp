@@ -334,7 +334,7 @@ void TestTableReperes::chargement_data()
     QTest::newRow("deux milliards de lignes annoncées")
         << QByteArray("4\r\n2000000000\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\n"
                       "Quito\r\n-0.22\r\n-78.51\r\nS\r\n")
-        << QString() << 1 << QStringLiteral("Quito");
+        << QStringLiteral("Le fichier contient plus de 10000 lignes de repères") << 1 << QStringLiteral("Lisbonne");
     QTest::newRow("table réduite à son entête")
         << QByteArray("4\r\n1\r\nNom\r\nLatitude\r\nLongitude\r\ndisposition\r\nN\r\nN\r\n")
         << QString() << 1 << QString();
