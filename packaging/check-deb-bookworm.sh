@@ -16,8 +16,22 @@ plako_install_packages debootstrap xvfb x11-utils imagemagick
 deb=$(realpath "${1:-$(ls -t "$PLAKO_ROOT"/build/deb/plakostra_*.deb | head -1)}")
 image=$(realpath -m "${2:-$PLAKO_ROOT/build/bookworm-plakostra.png}")
 racine=$PLAKO_ROOT/build/bookworm
-miroir=http://deb.debian.org/debian
+# Archives downloaded by earlier runs, kept outside the root so that a new root does not fetch
+# them again.
+cache=$PLAKO_ROOT/build/bookworm-archives
 id=org.plakostra.plakostra
+
+# The Debian mirror this machine's apt already uses (PLAKO_MIROIR overrides it): the first
+# archive that is not the security one, in one-line or deb822 sources.
+miroir=${PLAKO_MIROIR:-$(
+  { sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
+      /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+    sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources
+  } 2>/dev/null | tr ' ' '\n' | grep -v -e '^$' -e security | head -1 || true)}
+[ -n "$miroir" ] || {
+  echo "check-deb-bookworm.sh: no Debian mirror in the apt sources; give one in PLAKO_MIROIR" >&2
+  exit 1
+}
 
 demonter() {
   local m
@@ -27,16 +41,24 @@ demonter() {
   return 0
 }
 xvfb=""
+programme=""
 finir() {
+  if [ -n "$programme" ]; then kill "$programme" 2>/dev/null || true; wait "$programme" || true; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   demonter
 }
 trap finir EXIT
 
-# A new root every time.
+# A new root every time; the archives of the previous one are kept.
 demonter
+mkdir -p "$cache"
+if [ -d "$racine/var/cache/apt/archives" ]; then
+  find "$racine/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec mv -t "$cache" {} +
+fi
 rm -rf "$racine"
-debootstrap --variant=minbase bookworm "$racine" "$miroir"
+echo "miroir : $miroir"
+debootstrap --variant=minbase --cache-dir="$cache" bookworm "$racine" "$miroir"
+cp -n "$cache"/*.deb "$racine/var/cache/apt/archives/"
 mount -t proc proc "$racine/proc"
 mount -t devpts devpts "$racine/dev/pts"
 mount -t tmpfs tmpfs "$racine/dev/shm"
@@ -47,6 +69,7 @@ debut=$(date +%s)
 chroot "$racine" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
   "/tmp/$(basename "$deb")"
 echo "installation (données comprises) : $(( $(date +%s) - debut )) s"
+cp -n "$racine"/var/cache/apt/archives/*.deb "$cache/"
 chroot "$racine" dpkg-query -W plakostra
 chroot "$racine" ls -l /usr/share/plakostra/donnees
 
@@ -73,23 +96,45 @@ rm -f "$numero"
 for _ in $(seq 50); do xwininfo -display "$ecran" -root >/dev/null 2>&1 && break; sleep 0.2; done
 # The entry's command with its field code: none (the menu), then a document (a double click on a
 # volcano catalogue in the file manager).
+# The program must show its map window, titled "Carte — Plakostra" (Qt appends the program's
+# display name), within a minute and still be running when it is stopped; a crash or an exit of
+# its own fails the check.
+arret() {
+  local code=0
+  wait "$programme" || code=$?
+  programme=""
+  echo "check-deb-bookworm.sh: le programme s'est arrêté de lui-même ($1, code $code)" >&2
+  exit 1
+}
 montrer() {
-  local fichiers=$1 photo=$2 lancement programme
+  local fichiers=$1 photo=$2 lancement vue="" code=0
   lancement=$(sed -n 's/^Exec=//p' "$racine/usr/share/applications/$id.desktop" | sed "s|%F|$fichiers|")
   echo "lancé : $lancement"
   chroot --userspec=eleve:eleve "$racine" env -i HOME=/home/eleve PATH=/usr/bin:/bin LANG=C.UTF-8 \
     DISPLAY="$ecran" sh -c "cd && exec $lancement" &
   programme=$!
   for _ in $(seq 120); do
-    xwininfo -display "$ecran" -root -tree 2>/dev/null | grep -q '"Carte"' && break
+    kill -0 "$programme" 2>/dev/null || arret "avant l'ouverture de la fenêtre « Carte »"
+    if xwininfo -display "$ecran" -root -tree 2>/dev/null | grep -qF '"Carte — Plakostra"'; then vue=1; break; fi
     sleep 0.5
   done
+  [ -n "$vue" ] || {
+    echo "check-deb-bookworm.sh: la fenêtre « Carte » n'est pas apparue en 60 s" >&2
+    exit 1
+  }
   sleep 5
+  kill -0 "$programme" 2>/dev/null || arret "après l'ouverture de la fenêtre « Carte »"
   mkdir -p "$(dirname "$photo")"
   import -display "$ecran" -window root "$photo"
   echo "image : $photo"
-  kill "$programme"
-  wait "$programme" || true
+  kill "$programme" 2>/dev/null || arret "pendant la capture d'écran"
+  # Stopped by our SIGTERM, and by nothing else.
+  wait "$programme" || code=$?
+  programme=""
+  [ "$code" -eq 143 ] || {
+    echo "check-deb-bookworm.sh: le programme a fini avec le code $code au lieu d'être arrêté par SIGTERM" >&2
+    exit 1
+  }
 }
 montrer "" "$image"
 montrer /usr/share/plakostra/donnees/volcans.fvo "${image%.png}-volcans.png"
