@@ -1,6 +1,6 @@
 // The catalogue commands of plakodata: argument errors, conversions through the program's readers
 // and writers, and the summary of a file.
-#include "cli.h"
+#include "cliRun.h"
 
 #include "fichiersSeismes.h"
 
@@ -11,21 +11,6 @@
 using namespace plakodata;
 
 namespace {
-
-struct Run {
-    int code;
-    QString out, err;
-};
-
-Run run(const QStringList &args)
-{
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = dispatch(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 // A line with each text starting at its column (the first column is 1).
 QByteArray columns(std::initializer_list<std::pair<int, QByteArray>> fields)
