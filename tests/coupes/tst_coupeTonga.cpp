@@ -1,7 +1,6 @@
 // A real section across the Tonga trench at 22° S, from 175° E to 170° W on a map centred on the
 // Pacific, with the default data set (the 10' elevation grid and the ComCat M5+ earthquakes): the
 // trench in the relief, the slab dipping westwards to about 650 km, and a dip readout along it.
-// Skipped when the data set has not been built.
 #include "altitudes.h"
 #include "constructionCoupe.h"
 #include "dessinCoupe.h"
@@ -33,8 +32,8 @@ void TestCoupeTonga::initTestCase()
 {
     const QString dossier = QStringLiteral(PLAKO_DOSSIER_DONNEES);
     QFile fse(dossier + QStringLiteral("/s.fse"));
-    if (!fse.open(QIODevice::ReadOnly) || !m_grille.LireFichier(dossier + QStringLiteral("/etopo10.bil")))
-        QSKIP("jeu de données par défaut absent (./run.sh le construit)");
+    QVERIFY2(fse.open(QIODevice::ReadOnly) && m_grille.LireFichier(dossier + QStringLiteral("/etopo10.bil")),
+             "data/s.fse ou data/etopo10.bil illisible : jeu de données par défaut absent (./test.sh le construit)");
     LireSeismesBinaire(fse, m_seismes);
     QVERIFY(m_seismes.size() > 10000);
 }
