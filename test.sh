@@ -11,15 +11,15 @@ export QT_QPA_PLATFORM=offscreen
 export PLAKO_WORLD_ATLAS="$PLAKO_ROOT/build/npm/node_modules/world-atlas"
 
 plako_build "$PLAKO_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
-(cd "$PLAKO_ROOT/build/release" && ctest --output-on-failure -j "$(nproc)")
+# Some tests read the default data set in data/: built first (the builder skips what is up to date).
+plako_build_data "$PLAKO_ROOT/build/release" "$PLAKO_ROOT/data"
+plako_ctest "$PLAKO_ROOT/build/release"
 
 # -O1 without debug information keeps the second build short; the sanitizers still name the
 # functions in their reports.
 plako_build "$PLAKO_ROOT/build/asan" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DPLAKO_SANITIZE=ON -DPLAKO_BENCH=OFF
-# A leak fails its test; tests/lsan.supp lists only one-time allocations of the system libraries.
-(cd "$PLAKO_ROOT/build/asan" && ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS="suppressions=$PLAKO_ROOT/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$(nproc)")
+# A leak fails its test: the sanitizers' options are in the tests' properties (tests/CMakeLists.txt).
+plako_ctest "$PLAKO_ROOT/build/asan"
 
 # Fuzzing: every file reader under libFuzzer (clang, ASan, UBSan), about ten seconds each on its
 # seeds and the inputs of the faults found and mended, so that a fixed fault stays fixed. The

@@ -67,6 +67,16 @@ plako_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
+# plako_ctest BUILD: runs the tests of a build on every core and ends with how many were skipped;
+# fails when a test failed.
+plako_ctest() {
+  local log="$1/Testing/ctest.log" status=0
+  mkdir -p "$1/Testing"
+  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+  echo "$(grep -c '\*\*\*Skipped' "$log") test(s) skipped in $1"
+  return "$status"
+}
+
 # plako_build_data BUILD DIR: the default data set, skipped by the builder when up to date, and
 # the help pages ("Aide › Fichier d'aide" opens aide/index.html under the data folder).
 plako_build_data() {

@@ -2,8 +2,8 @@
 // GVP volcanoes): across the Tonga trench at 22° S, from 175° E to 170° W on a map centred on the
 // Pacific, the trench in the relief, the slab dipping westwards to about 650 km, a dip readout
 // along it and a depth scale that holds it; across the central Andes at 22° S, the Nazca slab
-// dipping eastwards to about 600 km under the trench and the arc volcanoes above it. Skipped when
-// the data set has not been built.
+// dipping eastwards to about 600 km under the trench and the arc volcanoes above it.
+// The data set is built by ./test.sh before the tests.
 #include "altitudes.h"
 #include "constructionCoupe.h"
 #include "dessinCoupe.h"
@@ -51,8 +51,8 @@ void TestCoupeTonga::initTestCase()
 {
     const QString dossier = QStringLiteral(PLAKO_DOSSIER_DONNEES);
     QFile fse(dossier + QStringLiteral("/s.fse"));
-    if (!fse.open(QIODevice::ReadOnly) || !m_grille.LireFichier(dossier + QStringLiteral("/etopo10.bil")))
-        QSKIP("jeu de données par défaut absent (./run.sh le construit)");
+    QVERIFY2(fse.open(QIODevice::ReadOnly) && m_grille.LireFichier(dossier + QStringLiteral("/etopo10.bil")),
+             "data/s.fse ou data/etopo10.bil illisible : jeu de données par défaut absent (./test.sh le construit)");
     LireSeismesBinaire(fse, m_seismes);
     QVERIFY(m_seismes.size() > 10000);
     QFile fvo(dossier + QStringLiteral("/volcans.fvo"));

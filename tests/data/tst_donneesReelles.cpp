@@ -1,13 +1,14 @@
-// The fixed-column text imports on the real public catalogues of ../shared/realdata, when
-// present. None of them is in those layouts (ComCat and GVP lists are CSV, GNSS velocities come in
-// other tables: tst_listesReelles reads them with their own readers), so each must be refused as
-// a format that the text import does not read. The ComCat
-// catalogue is then written in the export layout by this test and must come back value for value,
-// and so must the export that the program writes of it.
+// The fixed-column text imports on real public lists: the ones the data builder carries, and the
+// other catalogues of the collection of public data sets when the build has it. None of them is in
+// those layouts (ComCat and GVP lists are CSV, GNSS velocities come in other tables:
+// tst_listesReelles reads them with their own readers), so each must be refused as a format that
+// the text import does not read. The ComCat catalogue is then written in the export layout by this
+// test and must come back value for value, and so must the export that the program writes of it.
 #include "dateCatalogue.h"
 #include "fichiersGPS.h"
 #include "fichiersSeismes.h"
 #include "fichiersVolcans.h"
+#include "listesPubliees.h"
 #include "messagesDonnees.h"
 
 #include <QBuffer>
@@ -22,52 +23,52 @@ using namespace plako;
 class TestDonneesReelles : public QObject {
     Q_OBJECT
 
-    QDir m_dossier{QStringLiteral(PLAKO_DONNEES_REELLES)};
-
-    QStringList Fichiers(const QString &sousDossier)
-    {
-        QStringList noms;
-        const QDir d(m_dossier.filePath(sousDossier));
-        for (const QString &n : d.entryList(QDir::Files))
-            noms << d.filePath(n);
-        return noms;
-    }
-
 private slots:
-    void initTestCase()
+    void formatsNonReconnus_data()
     {
-        if (!m_dossier.exists())
-            QSKIP("données réelles absentes (../shared/realdata)");
+        QTest::addColumn<QString>("fichier");
+        for (const char *nom : {"usgs_comcat_M5plus_2013-2023.csv", "GVP_Volcano_List_Holocene_VOTW4.9.0.csv",
+                                "midas.IGS08.txt", "ngl_DataHoldings.txt"})
+            QTest::newRow(nom) << ListePortee(QLatin1String(nom));
+#ifdef PLAKO_DONNEES_REELLES
+        const QDir collection(QStringLiteral(PLAKO_DONNEES_REELLES));
+        for (const QString dossier : {QStringLiteral("earthquakes"), QStringLiteral("volcanoes"), QStringLiteral("gps/velocities")}) {
+            const QDir d(collection.filePath(dossier));
+            for (const QString &nom : d.entryList(QDir::Files))
+                if (!QFile::exists(ListePortee(nom)))
+                    QTest::newRow(qPrintable(dossier + QLatin1Char('/') + nom)) << d.filePath(nom);
+        }
+#endif
     }
 
     void formatsNonReconnus()
     {
+        QFETCH(QString, fichier);
+        QByteArray texte;
+        QString erreur;
+        QVERIFY2(LireListe(fichier, texte, erreur), qPrintable(erreur));
+        QBuffer f(&texte);
+        QVERIFY(f.open(QIODevice::ReadOnly));
         const Separateurs seps;
-        int vus = 0;
-        for (const QString &nom : Fichiers(QStringLiteral("earthquakes")) + Fichiers(QStringLiteral("volcanoes"))
-                                      + Fichiers(QStringLiteral("gps/velocities"))) {
-            QFile f(nom);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            std::vector<TSeisme> seismes;
-            QCOMPARE(ImporterSeismesTexte(f, seps, seismes).erreur, TexteFormatSeismesNonReconnu());
-            f.seek(0);
-            std::vector<TVolcan> volcans;
-            QCOMPARE(ImporterVolcansTexte(f, seps, volcans).erreur, TexteFormatVolcansNonReconnu());
-            f.seek(0);
-            // Some of these tables have "LAT " in a header, but none has POS/VEL lines.
-            std::vector<TStationGPS> stations;
-            QCOMPARE(ImporterGPSTexte(f, seps, stations).erreur, TexteFormatGPSNonReconnu());
-            ++vus;
-        }
-        if (vus == 0)
-            QSKIP("aucun catalogue réel trouvé");
+        std::vector<TSeisme> seismes;
+        QCOMPARE(ImporterSeismesTexte(f, seps, seismes).erreur, TexteFormatSeismesNonReconnu());
+        f.seek(0);
+        std::vector<TVolcan> volcans;
+        QCOMPARE(ImporterVolcansTexte(f, seps, volcans).erreur, TexteFormatVolcansNonReconnu());
+        f.seek(0);
+        // Some of these tables have "LAT " in a header, but none has POS/VEL lines.
+        std::vector<TStationGPS> stations;
+        QCOMPARE(ImporterGPSTexte(f, seps, stations).erreur, TexteFormatGPSNonReconnu());
     }
 
     void comcatAuFormatExport()
     {
-        QFile csv(m_dossier.filePath(QStringLiteral("earthquakes/usgs_comcat_M5plus_2013-2023.csv")));
-        if (!csv.open(QIODevice::ReadOnly))
-            QSKIP("catalogue ComCat absent");
+        QByteArray liste;
+        QString erreur;
+        QVERIFY2(LireListe(ListePortee(QStringLiteral("usgs_comcat_M5plus_2013-2023.csv")), liste, erreur),
+                 qPrintable(erreur));
+        QBuffer csv(&liste);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
         // time,latitude,longitude,depth,mag,... in the export layout of the catalogue.
         QByteArray texte = "---------\r\n";
         struct Attendu { QDateTime date; double lat, lon, prof, mag; };

@@ -1,13 +1,15 @@
-// The readers of published lists on the real files of ../shared/realdata, when present. The
-// counts and ranges expected were taken independently of the program (a CSV module and awk on the
-// files, and the figures of the collection's SOURCES.md).
+// The readers of published lists on the real files: the lists the data builder carries, and the
+// other lists of the collection of public data sets when the build has it. The counts and ranges
+// expected were taken independently of the program (a CSV module and awk on the files, and the
+// figures of the collection's SOURCES.md).
 #include "catalogues.h"
 #include "importsGPS.h"
 #include "importsSeismes.h"
 #include "importsVolcans.h"
+#include "listesPubliees.h"
 
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -17,21 +19,7 @@ using namespace plako;
 class TestListesReelles : public QObject {
     Q_OBJECT
 
-    QDir m_dossier{QStringLiteral(PLAKO_DONNEES_REELLES)};
-
-    QByteArray Contenu(const QString &nom)
-    {
-        QFile f(m_dossier.filePath(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
 private slots:
-    void initTestCase()
-    {
-        if (!m_dossier.exists())
-            QSKIP("données réelles absentes (../shared/realdata)");
-    }
-
     void comcat_data()
     {
         QTest::addColumn<QString>("fichier");
@@ -41,10 +29,12 @@ private slots:
         QTest::addColumn<float>("profondeurMax");
         QTest::addColumn<float>("magnitudeMin");
         QTest::addColumn<float>("magnitudeMax");
-        QTest::newRow("M5+ 2013-2023") << "earthquakes/usgs_comcat_M5plus_2013-2023.csv" << 18334 << 18275 << 694
-                                       << 670.81f << 5.0f << 8.3f;
-        QTest::newRow("M3+ 2017-09") << "earthquakes/usgs_comcat_M3plus_2017-09.csv" << 1197 << 1195 << 51 << 640.49f
-                                     << 3.0f << 8.1f;
+        QTest::newRow("M5+ 2013-2023") << ListePortee(QStringLiteral("usgs_comcat_M5plus_2013-2023.csv")) << 18334
+                                       << 18275 << 694 << 670.81f << 5.0f << 8.3f;
+#ifdef PLAKO_DONNEES_REELLES
+        QTest::newRow("M3+ 2017-09") << QStringLiteral(PLAKO_DONNEES_REELLES "/earthquakes/usgs_comcat_M3plus_2017-09.csv")
+                                     << 1197 << 1195 << 51 << 640.49f << 3.0f << 8.1f;
+#endif
     }
 
     void comcat()
@@ -56,9 +46,9 @@ private slots:
         QFETCH(float, profondeurMax);
         QFETCH(float, magnitudeMin);
         QFETCH(float, magnitudeMax);
-        const QByteArray texte = Contenu(fichier);
-        if (texte.isEmpty())
-            QSKIP("fichier absent");
+        QByteArray texte;
+        QString erreur;
+        QVERIFY2(LireListe(fichier, texte, erreur), qPrintable(erreur));
         std::vector<TSeisme> lus;
         ResultatFichier r = ImporterSeismesComCatCSV(texte, {}, lus);
         QVERIFY2(r.ok, qPrintable(r.erreur));
@@ -79,9 +69,10 @@ private slots:
     // The first and last rows of the M5+ list, read by hand from the file.
     void comcatPremierEtDernier()
     {
-        const QByteArray texte = Contenu(QStringLiteral("earthquakes/usgs_comcat_M5plus_2013-2023.csv"));
-        if (texte.isEmpty())
-            QSKIP("fichier absent");
+        QByteArray texte;
+        QString erreur;
+        QVERIFY2(LireListe(ListePortee(QStringLiteral("usgs_comcat_M5plus_2013-2023.csv")), texte, erreur),
+                 qPrintable(erreur));
         std::vector<TSeisme> lus;
         QVERIFY(ImporterSeismesComCatCSV(texte, {}, lus).ok);
         QCOMPARE(lus.front().DateHeure, *LireDateISO("2013-01-01T03:51:13Z"));
@@ -92,9 +83,10 @@ private slots:
 
     void gvp()
     {
-        const QByteArray texte = Contenu(QStringLiteral("volcanoes/GVP_Volcano_List_Holocene_VOTW4.9.0.csv"));
-        if (texte.isEmpty())
-            QSKIP("fichier absent");
+        QByteArray texte;
+        QString erreur;
+        QVERIFY2(LireListe(ListePortee(QStringLiteral("GVP_Volcano_List_Holocene_VOTW4.9.0.csv")), texte, erreur),
+                 qPrintable(erreur));
         std::vector<TVolcan> volcans;
         const ResultatFichier r = ImporterVolcansGVP(texte, volcans);
         QVERIFY2(r.ok, qPrintable(r.erreur));
@@ -115,21 +107,22 @@ private slots:
         QCOMPARE(int(fournaise->Activite), 1);
     }
 
+#ifdef PLAKO_DONNEES_REELLES
     void vel_data()
     {
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<int>("stations");
-        QTest::newRow("PBO IGS14") << "gps/velocities/pbo.final_igs14.vel" << 2586;
-        QTest::newRow("CWU NAM14") << "gps/velocities/cwu.final_nam14.vel" << 2194;
+        QTest::newRow("PBO IGS14") << QStringLiteral(PLAKO_DONNEES_REELLES "/gps/velocities/pbo.final_igs14.vel") << 2586;
+        QTest::newRow("CWU NAM14") << QStringLiteral(PLAKO_DONNEES_REELLES "/gps/velocities/cwu.final_nam14.vel") << 2194;
     }
 
     void vel()
     {
         QFETCH(QString, fichier);
         QFETCH(int, stations);
-        const QByteArray texte = Contenu(fichier);
-        if (texte.isEmpty())
-            QSKIP("fichier absent");
+        QByteArray texte;
+        QString erreur;
+        QVERIFY2(LireListe(fichier, texte, erreur), qPrintable(erreur));
         std::vector<TStationGPS> lues;
         const ResultatFichier r = ImporterGPSVel(texte, lues);
         QVERIFY2(r.ok, qPrintable(r.erreur));
@@ -140,14 +133,21 @@ private slots:
             QVERIFY(s.IncVitLatitude > 0);
         }
     }
+#endif
 
     // 15 176 stations, of which NGL's list places 15 086: the others are counted as skipped. The
     // loader finds the list next to the velocity file.
     void midas()
     {
-        const QString vitesses = m_dossier.filePath(QStringLiteral("gps/velocities/midas.IGS08.txt"));
-        if (!QFile::exists(vitesses) || FichierCoordonneesMidas(vitesses).isEmpty())
-            QSKIP("fichiers MIDAS absents");
+        QTemporaryDir dossier;
+        for (const QString nom : {QStringLiteral("midas.IGS08.txt"), QStringLiteral("ngl_DataHoldings.txt")}) {
+            QByteArray texte;
+            QString erreur;
+            QVERIFY2(LireListe(ListePortee(nom), texte, erreur), qPrintable(erreur));
+            QFile copie(dossier.filePath(nom));
+            QVERIFY(copie.open(QIODevice::WriteOnly) && copie.write(texte) == texte.size());
+        }
+        const QString vitesses = dossier.filePath(QStringLiteral("midas.IGS08.txt"));
         CatalogueGPS catalogue;
         const ResultatFichier r = catalogue.ChargerFichierGPS(vitesses, Separateurs());
         QVERIFY2(r.ok, qPrintable(r.erreur));

@@ -2,6 +2,7 @@
 // the window following the grid, copying, loading and saving through the menus and their
 // dialogs, "Valider" and "Fermer".
 #include "Tab_sup.h"
+#include "repondeurs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,37 +20,12 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 using namespace plako;
 
 namespace {
-
-// Runs `reponse` on the next modal window of type T once it is open; the wait ends with
-// `garde`, so a window that never opened cannot answer a later one.
-template <class T>
-void QuandModal(QObject *garde, std::function<void(T *)> reponse)
-{
-    QTimer::singleShot(0, garde, [garde, reponse] {
-        if (auto *m = qobject_cast<T *>(QApplication::activeModalWidget()))
-            reponse(m);
-        else
-            QuandModal<T>(garde, reponse);
-    });
-}
-
-// Puts a path into the file dialog's name field and presses Enter.
-void ChoisirFichier(QObject *garde, const QString &chemin)
-{
-    QuandModal<QFileDialog>(garde, [chemin](QFileDialog *d) {
-        auto *nom = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nom);
-        nom->setText(chemin);
-        QTest::keyClick(nom, Qt::Key_Return);
-    });
-}
 
 struct BoiteVue {
     QString titre;
@@ -58,14 +34,14 @@ struct BoiteVue {
 };
 
 // Notes the message box that opens and presses its OK button.
-void FermerBoite(QObject *garde, BoiteVue *vue)
+std::function<void(QMessageBox *)> FermerBoite(BoiteVue *vue)
 {
-    QuandModal<QMessageBox>(garde, [vue](QMessageBox *b) {
+    return [vue](QMessageBox *b) {
         vue->vue = true;
         vue->titre = b->windowTitle();
         vue->texte = b->text();
         QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    };
 }
 
 TableReperes TroisVolcans()
@@ -362,11 +338,12 @@ void TestTableReperes::chargement()
     Cocher(f.Ajouter());
     QVERIFY(f.Ajouter()->isChecked());
 
-    QObject garde;
     BoiteVue boite;
-    ChoisirFichier(&garde, chemin);
-    FermerBoite(&garde, &boite);
-    f.ActionCharger()->trigger();
+    {
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(chemin));
+        Repondeur<QMessageBox> repondeurBoite(FermerBoite(&boite));
+        f.ActionCharger()->trigger();
+    }
 
     QTableWidget *g = f.Tableau();
     QCOMPARE(boite.vue, !erreur.isEmpty());
@@ -392,9 +369,8 @@ void TestTableReperes::fichierAbsent()
 
     TTableau_reperes f;
     f.DefinirTable(TroisVolcans());
-    QObject garde;
     BoiteVue boite;
-    FermerBoite(&garde, &boite);
+    Repondeur<QMessageBox> repondeurBoite(FermerBoite(&boite));
     QVERIFY(!f.ChargerFichier(chemin));
     QVERIFY(boite.vue);
     QCOMPARE(boite.titre, QStringLiteral("Erreur"));
@@ -407,7 +383,6 @@ void TestTableReperes::fichierAbsent()
 void TestTableReperes::enregistrerPuisRecharger()
 {
     QTemporaryDir dossier;
-    QObject garde;
     TTableau_reperes f;
     f.DefinirTable(TroisVolcans());
     Montrer(f);
@@ -415,8 +390,10 @@ void TestTableReperes::enregistrerPuisRecharger()
     QVERIFY(f.Relier()->isChecked());
 
     // The name is typed without its extension: the dialog adds ".pkm".
-    ChoisirFichier(&garde, dossier.filePath(QStringLiteral("volcans")));
-    f.ActionEnregistrer()->trigger();
+    {
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(dossier.filePath(QStringLiteral("volcans"))));
+        f.ActionEnregistrer()->trigger();
+    }
     const QString chemin = dossier.filePath(QStringLiteral("volcans.pkm"));
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
@@ -426,8 +403,10 @@ void TestTableReperes::enregistrerPuisRecharger()
 
     TTableau_reperes autre;
     Montrer(autre);
-    ChoisirFichier(&garde, chemin);
-    autre.ActionCharger()->trigger();
+    {
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(chemin));
+        autre.ActionCharger()->trigger();
+    }
     QCOMPARE(autre.Table().Cellules, TroisVolcans().Cellules);
     QVERIFY(autre.Relier()->isChecked());
     QVERIFY(!autre.GC()->isChecked());

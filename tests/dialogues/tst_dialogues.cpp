@@ -5,8 +5,8 @@
 #include "balisesSaisie.h"
 #include "couleurs.h"
 #include "panneauStylo.h"
+#include "repondeurs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -17,38 +17,32 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace plako;
 
 namespace {
 
-// Answers the next colour dialog: chooses `couleur` and OK, or cancels when it is invalid.
-class RepondeurCouleur : public QObject {
+// Answers the colour dialog: chooses `couleur` and OK, or cancels when it is invalid; keeps the
+// colour the dialog showed when it opened.
+class RepondeurCouleur : public Repondeur<QColorDialog> {
 public:
     explicit RepondeurCouleur(QColor couleur)
+        : Repondeur<QColorDialog>([this, couleur](QColorDialog *d) {
+              m_montree = d->currentColor();
+              if (couleur.isValid()) {
+                  d->setCurrentColor(couleur);
+                  d->accept();
+              } else {
+                  d->reject();
+              }
+          })
     {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, couleur] {
-            if (auto *d = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
-                m_vu = d->currentColor();
-                if (couleur.isValid()) {
-                    d->setCurrentColor(couleur);
-                    d->accept();
-                } else {
-                    d->reject();
-                }
-                m_minuteur.stop();
-            }
-        });
-        m_minuteur.start();
     }
-    QColor Vu() const { return m_vu; }
+    QColor Montree() const { return m_montree; }
 
 private:
-    QTimer m_minuteur;
-    QColor m_vu;
+    QColor m_montree;
 };
 
 // Selects [debut, debut + longueur) of the input area with the keyboard.
@@ -232,7 +226,7 @@ void TestDialogues::couleurs_panneau()
     {
         RepondeurCouleur repondeur(QColor(10, 200, 30));
         QTest::mouseClick(d.CouleurV(), Qt::LeftButton);
-        QCOMPARE(repondeur.Vu(), QColor(255, 0, 0));
+        QCOMPARE(repondeur.Montree(), QColor(255, 0, 0));
     }
     QCOMPARE(d.CouleurV()->Couleur(), TColor32(0xFF0AC81E));
     {
@@ -271,7 +265,7 @@ void TestDialogues::stylo()
     {
         RepondeurCouleur repondeur(QColor(10, 200, 30));
         QTest::mouseDClick(couleur, Qt::LeftButton);
-        QCOMPARE(repondeur.Vu(), QColor(0, 0, 0));
+        QCOMPARE(repondeur.Montree(), QColor(0, 0, 0));
     }
     QCOMPARE(CouleurCourante, TColor32(0xFF0AC81E));
     QCOMPARE(couleur->accessibleDescription(), QStringLiteral("#0ac81e"));

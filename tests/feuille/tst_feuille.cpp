@@ -11,7 +11,6 @@
 #include "imageView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -19,7 +18,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -28,25 +26,14 @@ using namespace plako;
 
 namespace {
 
-// Answers the next text dialog: types the lines and presses OK.
-class RepondeurSaisie : public QObject {
-public:
-    explicit RepondeurSaisie(QString texte)
-    {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, texte] {
-            if (auto *d = qobject_cast<TSaisieTexte *>(QApplication::activeModalWidget())) {
-                d->TexteSaisi()->setPlainText(texte);
-                d->accept();
-                m_minuteur.stop();
-            }
-        });
-        m_minuteur.start();
-    }
-
-private:
-    QTimer m_minuteur;
-};
+// Answers the text dialog: types the lines and presses OK.
+std::function<void(TSaisieTexte *)> Saisir(const QString &texte)
+{
+    return [texte](TSaisieTexte *d) {
+        d->TexteSaisi()->setPlainText(texte);
+        d->accept();
+    };
+}
 
 QAction *Action(const QWidget &w, const QString &nom)
 {
@@ -364,7 +351,7 @@ void TestFeuille::texteNonTransparent()
     Pret();
     CouleurFondCourante = 0xFFFFFF00;
     {
-        RepondeurSaisie saisie(QStringLiteral("Fosse"));
+        Repondeur<TSaisieTexte> saisie(Saisir(QStringLiteral("Fosse")));
         Geste(OutilTexte, QPoint(500, 300), QPoint(500, 300));
     }
     QVERIFY(m_feuille->PlacementTexte());
@@ -399,7 +386,7 @@ void TestFeuille::texteNonTransparent()
 
     // Another tool's press ends a placement as a cancellation.
     {
-        RepondeurSaisie saisie(QStringLiteral("Arc"));
+        Repondeur<TSaisieTexte> saisie(Saisir(QStringLiteral("Arc")));
         Geste(OutilTexte, QPoint(500, 600), QPoint(500, 600));
     }
     QVERIFY(m_feuille->PlacementTexte());

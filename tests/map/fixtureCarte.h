@@ -12,7 +12,6 @@
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 
 class QAction;

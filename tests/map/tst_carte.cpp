@@ -6,7 +6,6 @@
 #include "imageView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 
 using namespace plako;
@@ -153,16 +151,10 @@ private slots:
     {
         Demarrer();
         QStringList filtres;
-        QTimer minuteur;
-        minuteur.setInterval(10);
-        connect(&minuteur, &QTimer::timeout, this, [&] {
-            if (auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                filtres = dialogue->nameFilters();
-                dialogue->reject();
-                minuteur.stop();
-            }
+        Repondeur<QFileDialog> dialogue([&](QFileDialog *d) {
+            filtres = d->nameFilters();
+            d->reject();
         });
-        minuteur.start();
         Objet<QAction>(*m_carte, "Chargerunecartedefond1")->trigger();
         QCOMPARE(filtres, (QStringList{
             QStringLiteral("Tout (*.png *.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),

@@ -32,30 +32,20 @@ using namespace plako;
 namespace {
 
 // Answers the next "Nom de la coupe ?" dialog: sets the width and the name, then OK or abort.
-class RepondeurNom : public QObject {
+class RepondeurNom : public Repondeur<TDemNom> {
 public:
     RepondeurNom(int largeur, const QString &nom, bool ok)
+        : Repondeur<TDemNom>([=, this](TDemNom *d) {
+              propose = d->LargAng->value();
+              nomPropose = d->Nom->text();
+              d->LargAng->setValue(largeur);
+              d->Nom->setText(nom);
+              ok ? d->accept() : d->reject();
+          })
     {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [=, this] {
-            if (auto *d = qobject_cast<TDemNom *>(QApplication::activeModalWidget())) {
-                propose = d->LargAng->value();
-                nomPropose = d->Nom->text();
-                vu = true;
-                d->LargAng->setValue(largeur);
-                d->Nom->setText(nom);
-                ok ? d->accept() : d->reject();
-                m_minuteur.stop();
-            }
-        });
-        m_minuteur.start();
     }
-    bool vu = false;
     int propose = 0;
     QString nomPropose;
-
-private:
-    QTimer m_minuteur;
 };
 
 // A mouse move over a widget of the section window, sent to it (the map window lies under the
@@ -111,7 +101,7 @@ private slots:
         {
             RepondeurNom nom(4, QStringLiteral("Essai"), true);
             Tracer(10, -20, 10, 40);
-            QVERIFY(nom.vu);
+            QVERIFY(nom.Vu());
             QCOMPARE(nom.propose, 6);
             QCOMPARE(nom.nomPropose, QStringLiteral("Coupe 1"));
         }
@@ -137,7 +127,7 @@ private slots:
         {
             RepondeurNom nom(8, QStringLiteral("Rien"), false);
             Tracer(-30, 0, 0, 10);
-            QVERIFY(nom.vu);
+            QVERIFY(nom.Vu());
             QCOMPARE(nom.nomPropose, QStringLiteral("Coupe 2"));
         }
         QCOMPARE(etat.DocumentsCoupe.size(), std::size_t(6));
@@ -146,7 +136,7 @@ private slots:
             RepondeurNom nom(8, QStringLiteral("Courte"), true);
             Tracer(0, 0, 2, 3);   // shorter than 20 grid units both ways: ignored
             QTest::qWait(50);
-            QVERIFY(!nom.vu);
+            QVERIFY(!nom.Vu());
         }
         QCOMPARE(etat.DocumentsCoupe.size(), std::size_t(6));
     }

@@ -13,7 +13,6 @@
 #include "modulePolaire.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontDialog>
@@ -22,7 +21,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -38,40 +36,6 @@ QImage Gris(int largeur, int hauteur, int niveau)
     image.fill(qRgb(niveau, niveau, niveau));
     return image;
 }
-
-// Sets the options dialog when it shows, then presses OK or Abandon. A font dialog opened by the
-// settings is answered with `police`.
-class RepondeurOptions : public QObject {
-public:
-    RepondeurOptions(std::function<void(TChoixCouleursCarte &)> regler, bool accepter, QFont police = QFont())
-    {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, regler, accepter] {
-            if (auto *d = qobject_cast<TChoixCouleursCarte *>(QApplication::activeModalWidget())) {
-                m_minuteur.stop();
-                m_titre = d->windowTitle();
-                regler(*d);
-                d->findChild<QPushButton *>(accepter ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"))->click();
-            }
-        });
-        m_minuteur.start();
-        // A timer does not fire again while its handler runs: the font dialog has one of its own.
-        m_fontes.setInterval(10);
-        connect(&m_fontes, &QTimer::timeout, this, [this, police] {
-            if (auto *fontes = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
-                fontes->setCurrentFont(police);
-                fontes->accept();
-            }
-        });
-        m_fontes.start();
-    }
-    QString Titre() const { return m_titre; }
-
-private:
-    QTimer m_minuteur;
-    QTimer m_fontes;
-    QString m_titre;
-};
 
 std::vector<TSeisme> Seismes()
 {
@@ -90,12 +54,22 @@ private:
 
     ContexteCarte &C() { return m_carte->Contexte(); }
 
-    // "&Affichage" › "&Choix...", the dialog set by `regler`, then OK or Abandon.
+    // "&Affichage" › "&Choix...", the dialog set by `regler`, then OK or Abandon. A font dialog
+    // opened by the settings is answered with `police`.
     void Choisir(std::function<void(TChoixCouleursCarte &)> regler, bool accepter = true, QFont police = QFont())
     {
-        RepondeurOptions repondeur(std::move(regler), accepter, police);
+        QString titre;
+        Repondeur<TChoixCouleursCarte> options([&](TChoixCouleursCarte *d) {
+            titre = d->windowTitle();
+            regler(*d);
+            d->findChild<QPushButton *>(accepter ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"))->click();
+        });
+        Repondeur<QFontDialog> fontes([police](QFontDialog *d) {
+            d->setCurrentFont(police);
+            d->accept();
+        });
         Objet<QAction>(*m_carte, "Choix1")->trigger();
-        QCOMPARE(repondeur.Titre(), QStringLiteral("Choix des couleurs"));
+        QCOMPARE(titre, QStringLiteral("Choix des couleurs"));
     }
     void ChoisirFond(bool nb, bool precise)
     {
@@ -329,15 +303,7 @@ private slots:
     void vuePolaireSurLaCartePrecise()
     {
         ChoisirFond(false, true);
-        QTimer minuteur;
-        minuteur.setInterval(10);
-        connect(&minuteur, &QTimer::timeout, this, [&] {
-            if (auto *d = qobject_cast<TChoixPole *>(QApplication::activeModalWidget())) {
-                d->accept();
-                minuteur.stop();
-            }
-        });
-        minuteur.start();
+        Repondeur<TChoixPole> pole([](TChoixPole *d) { d->accept(); });
         Objet<QAction>(*m_carte, "Vue1")->trigger();
         TVuePolaire *vue = m_carte->Fonction<ModulePolaire>()->VuePolaire();
         QVERIFY(vue->VueCalculee());

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 using namespace plako;
@@ -31,31 +30,25 @@ namespace {
 
 // Answers the pole dialog when it shows: the pole typed in, or the plate pair chosen from its lists,
 // then OK, or Cancel.
-class RepondeurPole : public QObject {
+class RepondeurPole : public Repondeur<TChoixPole> {
 public:
     RepondeurPole(double latitude, double longitude, bool accepter, const QStringList &paire = {})
+        : Repondeur<TChoixPole>([=, this](TChoixPole *d) {
+              m_titre = d->windowTitle();
+              if (paire.isEmpty()) {
+                  d->LatCentre()->setValue(latitude);
+                  d->LongCentre()->setValue(longitude);
+              } else {
+                  m_paireChoisie = d->Paires() && d->Paires()->ChoisirPaire(paire[0], paire[1]);
+              }
+              accepter ? d->accept() : d->reject();
+          })
     {
-        m_minuteur.setInterval(10);
-        connect(&m_minuteur, &QTimer::timeout, this, [this, latitude, longitude, accepter, paire] {
-            if (auto *d = qobject_cast<TChoixPole *>(QApplication::activeModalWidget())) {
-                m_titre = d->windowTitle();
-                if (paire.isEmpty()) {
-                    d->LatCentre()->setValue(latitude);
-                    d->LongCentre()->setValue(longitude);
-                } else {
-                    m_paireChoisie = d->Paires() && d->Paires()->ChoisirPaire(paire[0], paire[1]);
-                }
-                accepter ? d->accept() : d->reject();
-                m_minuteur.stop();
-            }
-        });
-        m_minuteur.start();
     }
     QString Titre() const { return m_titre; }
     bool PaireChoisie() const { return m_paireChoisie; }
 
 private:
-    QTimer m_minuteur;
     QString m_titre;
     bool m_paireChoisie = false;
 };

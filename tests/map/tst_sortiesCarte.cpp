@@ -226,9 +226,7 @@ private slots:
         QString filtre;
         Repondeur<QFileDialog> dialogue([&](QFileDialog *d) {
             filtre = d->selectedNameFilter();
-            // Typed as a user does: selectFile() leaves the name field alone once it has the focus.
-            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(fichier);
-            QMetaObject::invokeMethod(d, "accept");
+            ChoisirFichier(fichier)(d);
         });
         Objet<QAction>(*m_carte, "Enregistrerlimagesous1")->trigger();
         QVERIFY(dialogue.Vu());
@@ -256,8 +254,7 @@ private slots:
     {
         QFETCH(QString, commande);
         QFETCH(bool, gris);
-        if (!PdftoppmPresent())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QVERIFY2(PdftoppmPresent(), PdftoppmAbsent);
         EcrireFondNB();
         Decaler(90);
         const QString pdf = m_dossier->Chemin(QStringLiteral("carte.pdf"));

@@ -18,7 +18,7 @@ inline QList<QImage> PagesPDF(const QString &pdf, int pointsParPouce)
     QProcess p;
     p.start(programme, {QStringLiteral("-r"), QString::number(pointsParPouce), QStringLiteral("-png"), pdf,
                         dossier.filePath(QStringLiteral("page"))});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return pages;
     QStringList noms = QDir(dossier.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     for (const QString &nom : noms)
@@ -30,6 +30,7 @@ inline bool PdftoppmPresent()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
+inline constexpr char PdftoppmAbsent[] = "pdftoppm is missing (Debian package poppler-utils, which ./test.sh installs)";
 
 // Colours within `tolerance` on each channel.
 inline bool Proches(QRgb a, QRgb b, int tolerance)

@@ -39,8 +39,7 @@ private slots:
     // Two pages of a 2 x 3 grid: every copy where the layout puts it, white between and around.
     void pagesDuPDF()
     {
-        if (!PdftoppmPresent())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QVERIFY2(PdftoppmPresent(), PdftoppmAbsent);
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("copies.pdf"));
         QImage image(40, 20, QImage::Format_RGB32);

@@ -116,8 +116,7 @@ private slots:
     void impressionPDF()
     {
         QFETCH(bool, gris);
-        if (!PdftoppmPresent())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QVERIFY2(PdftoppmPresent(), PdftoppmAbsent);
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("carte.pdf"));
         const QRgb couleur = qRgb(200, 40, 10);

@@ -205,13 +205,13 @@ private slots:
         QCOMPARE(NiveauPourVolume(m, volume), attendu);
     }
 
-    // The default grid of the data set (built by tools/plakodata), when it is there: the oceans
-    // hold about 1.33 billion km³.
+    // The default grid of the data set (built by tools/plakodata): the oceans hold about 1.33
+    // billion km³.
     void volumeDesOceans()
     {
         GrilleAltitudes grille;
-        if (!grille.LireFichier(QStringLiteral(PLAKO_DONNEES_DEFAUT "/etopo10.bil")))
-            QSKIP("pas de jeu de données par défaut (./run.sh le construit dans data/)");
+        QVERIFY2(grille.LireFichier(QStringLiteral(PLAKO_DONNEES_DEFAUT "/etopo10.bil")),
+                 "data/etopo10.bil illisible : jeu de données par défaut absent (./test.sh le construit)");
         const ModeleNiveauMarin m = CalculerModeleNiveau(grille);
         QVERIFY2(std::fabs(m.volumeAuDessus[120] - 1.33e9) < 0.03e9, qPrintable(QString::number(m.volumeAuDessus[120])));
         // A rise of 1 m adds about the ocean's area (3.6e8 km²) times 1 m.

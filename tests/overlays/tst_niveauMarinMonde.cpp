@@ -76,8 +76,8 @@ private slots:
     {
         m_octets = OctetsGrille();
         QFile population(Dossier + QStringLiteral("/Pop9515.tdp"));
-        if (m_octets.isEmpty() || !population.open(QIODevice::ReadOnly))
-            QSKIP("pas de jeu de données par défaut (./run.sh le construit dans data/)");
+        QVERIFY2(!m_octets.isEmpty() && population.open(QIODevice::ReadOnly),
+                 "data/etopo10.bil ou data/Pop9515.tdp illisible : jeu de données par défaut absent (./test.sh le construit)");
         QCOMPARE(m_octets.size(), 2161 * 1081 * 2);
         QVERIFY(m_grille.LireFichier(Dossier + QStringLiteral("/etopo10.bil")));
         m_population = LireGrillePopulation(population, 5);

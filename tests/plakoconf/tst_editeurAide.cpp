@@ -46,19 +46,6 @@ void Presser(TForm1 &f, int r, int colonne, Qt::MouseButton bouton = Qt::LeftBut
     QTest::mouseClick(g->viewport(), bouton, {}, cellule.center());
 }
 
-// Answers file dialogs with the file `nom`: its folder opened, its name typed, confirmed.
-std::function<void(QFileDialog *)> Choisir(const QString &nom)
-{
-    return [nom](QFileDialog *d) {
-        const QFileInfo fichier(nom);
-        auto *saisie = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(saisie);
-        d->setDirectory(fichier.absolutePath());
-        saisie->setText(fichier.fileName());
-        QMetaObject::invokeMethod(d, "accept");
-    };
-}
-
 void Creer(const QString &chemin)
 {
     QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
@@ -198,14 +185,14 @@ void TestEditeurAide::fichierChoisiPuisEnregistre()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     {
-        Repondeur<QFileDialog> dialogue(Choisir(carte));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(carte));
         Presser(f, 0, ListeAide::ColFichier);
         QVERIFY(dialogue.Vu());
     }
     QCOMPARE(Montre(Grille(f), 0, ListeAide::ColFichier), carte);
     QCOMPARE(f.DossierBase(), cours + QStringLiteral("/exercices/"));
     {
-        Repondeur<QFileDialog> dialogue(Choisir(ailleurs));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(ailleurs));
         Presser(f, 2, ListeAide::ColFichier);
     }
     QCOMPARE(f.DossierBase(), cours + QStringLiteral("/exercices/"));   // the first choice sets it
@@ -220,7 +207,7 @@ void TestEditeurAide::fichierChoisiPuisEnregistre()
 
     // Saved in "cours" under a name typed without its extension.
     {
-        Repondeur<QFileDialog> dialogue(Choisir(cours + QStringLiteral("/lecon")));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(cours + QStringLiteral("/lecon")));
         QVERIFY(f.enregistrerClick());
     }
     QVERIFY(f.Liste().Enregistre());
@@ -243,7 +230,7 @@ void TestEditeurAide::ouvrirUnJeu()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     {
-        Repondeur<QFileDialog> dialogue(Choisir(jeu));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(jeu));
         Commande(f, "Ouvrir2");
     }
     QCOMPARE(Montre(Grille(f), 0, ListeAide::ColFichier), QStringLiteral("exercices\\carte1.pkm"));
@@ -256,7 +243,7 @@ void TestEditeurAide::ouvrirUnJeu()
     // With a folder known, opening offers to clear first; refused, nothing else happens.
     {
         RepondeurBoite non(QMessageBox::No);
-        Repondeur<QFileDialog> dialogue(Choisir(jeu));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(jeu));
         Commande(f, "Ouvrir2");
         QCOMPARE(non.Texte(), QStringLiteral("Tout Effacer ?"));
         QVERIFY(!dialogue.Vu());
@@ -301,8 +288,8 @@ void TestEditeurAide::quitter()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     Presser(f, 0, ListeAide::ColAuto);
     {
-        RepondeurBoite boite(reponse);
-        Repondeur<QFileDialog> dialogue(Choisir(jeu));
+        RepondeurBoite boite{QMessageBox::StandardButton(reponse)};
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(jeu));
         if (par.isEmpty())
             f.close();
         else
@@ -314,7 +301,7 @@ void TestEditeurAide::quitter()
 
     // Once saved, quitting asks nothing.
     if (f.isVisible()) {
-        Repondeur<QFileDialog> dialogue(Choisir(jeu));
+        Repondeur<QFileDialog> dialogue(ChoisirFichier(jeu));
         QVERIFY(f.enregistrerClick());
         f.close();
         QVERIFY(!f.isVisible());
@@ -330,7 +317,7 @@ void TestEditeurAide::ecritureImpossible()
     const QString jeu = dossier + QStringLiteral("/lecon.pkc");
     auto choisirPuisPerdre = [&](QFileDialog *d) {
         QVERIFY(QDir().mkpath(dossier));
-        Choisir(jeu)(d);
+        ChoisirFichier(jeu)(d);
         QVERIFY(QDir(dossier).removeRecursively());
     };
 

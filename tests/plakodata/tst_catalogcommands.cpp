@@ -1,6 +1,6 @@
 // The catalogue commands of plakodata: argument errors, conversions through the program's readers
 // and writers, and the summary of a file.
-#include "lancement.h"
+#include "cliRun.h"
 
 #include "fichiersSeismes.h"
 

@@ -1,6 +1,7 @@
 // The 10-minute grid made from the real ETOPO5 file (Debian ferret-datasets) against physical
-// facts about the Earth. Skipped when the file is not installed.
+// facts about the Earth. The file is installed by ./test.sh.
 #include "netcdfgrid.h"
+#include "installedFiles.h"
 #include "resample.h"
 
 #include <QFileInfo>
@@ -45,8 +46,7 @@ private:
 
 void TestEtopo5::initTestCase()
 {
-    if (!QFileInfo::exists(kEtopo5))
-        QSKIP("ETOPO5 not installed (Debian package ferret-datasets)");
+    QVERIFY2(QFileInfo::exists(kEtopo5), qPrintable(missingFile(kEtopo5, "ferret-datasets")));
     QString error;
     QVERIFY2(readNetcdfGrid(kEtopo5, "ROSE", m_nodes, error), qPrintable(error));
     m_grid.cells = roundToInt16(areaMean(m_nodes, CellGrid{1081, 2161, 90.0, -180.0, 1.0 / 6.0}));

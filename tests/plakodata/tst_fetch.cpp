@@ -2,7 +2,7 @@
 // with the data builder: the files it writes (the ".fse" and the answers beside it, one file for
 // text answers), the day bounds, a zone across 180°, answers cut short, no event, and the
 // arguments it refuses.
-#include "lancement.h"
+#include "cliRun.h"
 
 #include "catalogues.h"
 #include "gzipfile.h"

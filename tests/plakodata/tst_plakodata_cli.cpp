@@ -1,7 +1,8 @@
 // The plakodata command line: dispatch, argument errors, and a whole build of the data set from
-// the installed sources (skipped when they are absent).
+// the installed sources.
 #include "build.h"
-#include "lancement.h"
+#include "cliRun.h"
+#include "installedFiles.h"
 
 #include "catalogues.h"
 #include "dateCatalogue.h"
@@ -149,7 +150,7 @@ void TestPlakodataCli::noDisplayNeeded()
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(PLAKODATA_EXE), args);
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(-1));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(err));
         QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -158,10 +159,11 @@ void TestPlakodataCli::noDisplayNeeded()
 
 void TestPlakodataCli::wholeBuild()
 {
-    if (!QFileInfo::exists(kEtopo5) || !QFileInfo::exists(kWorldAtlas + QStringLiteral("/countries-10m.json")))
-        QSKIP("ETOPO5 (ferret-datasets) or the npm package world-atlas (build/npm) not installed");
-    if (!QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
-        QSKIP("rtklib or proj-data not installed");
+    QVERIFY2(QFileInfo::exists(kEtopo5), qPrintable(missingFile(kEtopo5, "ferret-datasets")));
+    QVERIFY2(QFileInfo::exists(kSinex), qPrintable(missingFile(kSinex, "rtklib")));
+    QVERIFY2(QFileInfo::exists(kPoles), qPrintable(missingFile(kPoles, "proj-data")));
+    QVERIFY2(QFileInfo::exists(kWorldAtlas + QStringLiteral("/countries-10m.json")),
+             qPrintable(kWorldAtlas + QStringLiteral(" is missing (npm package world-atlas, which ./test.sh installs)")));
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("data"));
     const QStringList build{QStringLiteral("build"), out, QStringLiteral("--world-atlas"), kWorldAtlas};

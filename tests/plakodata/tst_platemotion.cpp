@@ -2,6 +2,7 @@
 // geodetic coordinates, velocities predicted by the poles, and the written table as the program's
 // importer reads it.
 #include "platemotion.h"
+#include "installedFiles.h"
 
 #include "catalogues.h"
 
@@ -42,6 +43,7 @@ Vec3 cartesian(double latitude, double longitude, double height)
 class TestPlateMotion : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void poles();
     void polesErrors_data();
     void polesErrors();
@@ -52,6 +54,13 @@ private slots:
     void modelVelocities();
     void tableReadByImporter();
 };
+
+// Installed by ./test.sh: rtklib's SINEX file and proj-data's ITRF2014 poles.
+void TestPlateMotion::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(kSinex), qPrintable(missingFile(kSinex, "rtklib")));
+    QVERIFY2(QFileInfo::exists(kPoles), qPrintable(missingFile(kPoles, "proj-data")));
+}
 
 void TestPlateMotion::poles()
 {
@@ -181,8 +190,6 @@ void TestPlateMotion::modelVelocities_data()
 
 void TestPlateMotion::modelVelocities()
 {
-    if (!QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
-        QSKIP("rtklib's SINEX file or proj-data's ITRF2014 file is not installed");
     QFETCH(QString, code);
     QFETCH(double, north);
     QFETCH(double, east);
@@ -207,8 +214,6 @@ void TestPlateMotion::modelVelocities()
 
 void TestPlateMotion::tableReadByImporter()
 {
-    if (!QFileInfo::exists(kSinex) || !QFileInfo::exists(kPoles))
-        QSKIP("rtklib's SINEX file or proj-data's ITRF2014 file is not installed");
     std::map<QString, SinexSite> sites;
     std::map<QString, Vec3> poles;
     std::vector<plako::TStationGPS> stations;

@@ -1,6 +1,7 @@
 // Marble's .pn2 polygon files: absolute and relative nodes, groups, colour indices, damaged bytes,
-// and the lakes file of Debian's marble-qt-data when it is installed.
+// and the lakes file of Debian's marble-qt-data (installed by ./test.sh).
 #include "pn2.h"
+#include "installedFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -191,8 +192,7 @@ void TestPn2::everyTruncationFails()
 void TestPn2::realLakes()
 {
     QFile file(kLakesFile);
-    if (!file.open(QIODevice::ReadOnly))
-        QSKIP("marble-qt-data's Natural Earth lakes are not installed");
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(missingFile(kLakesFile, "marble-qt-data")));
     std::vector<Pn2Shape> shapes;
     QString error;
     QVERIFY2(readPn2(file, shapes, error), qPrintable(error));

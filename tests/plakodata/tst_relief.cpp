@@ -1,5 +1,6 @@
 // Relief colouring: tint ramps, hill shading under a north-west light, land-sea mixing.
 #include "build.h"
+#include "installedFiles.h"
 #include "relief.h"
 
 #include <QDir>
@@ -186,8 +187,7 @@ void TestRelief::naturalSurfacesOnTheMap()
     QStringList missing;
     QString error;
     QVERIFY2(loadSurfaces(kNaturalEarthDir, w, h, surfaces, missing, error), qPrintable(error));
-    if (!missing.isEmpty())
-        QSKIP("marble-qt-data's Natural Earth layers are not installed");
+    QVERIFY2(missing.isEmpty(), qPrintable(missingFile(missing.join(QStringLiteral(", ")), "marble-qt-data")));
     QImage land = landCover(w, h, 255);
     std::vector<float> e(size_t(w) * size_t(h), 500.0f);
     for (int j = h - seaRows; j < h; ++j) {

@@ -1,5 +1,6 @@
 // The relief tiles: assembling the mosaic and measuring the grey-to-height curve.
 #include "netcdfgrid.h"
+#include "installedFiles.h"
 #include "resample.h"
 #include "srtmtiles.h"
 
@@ -97,8 +98,8 @@ void TestSrtmTiles::calibrationOfTheRealTiles()
 {
     const QString etopo5 = QStringLiteral("/usr/share/ferret-vis/data/etopo5.cdf");
     const QString tiles = QStringLiteral("/usr/share/marble/data/maps/earth/srtm");
-    if (!QFileInfo::exists(etopo5) || !QFileInfo::exists(tilePaths(tiles).back()))
-        QSKIP("ETOPO5 (ferret-datasets) or the relief tiles (marble-qt-data) not installed");
+    QVERIFY2(QFileInfo::exists(etopo5), qPrintable(missingFile(etopo5, "ferret-datasets")));
+    QVERIFY2(QFileInfo::exists(tilePaths(tiles).back()), qPrintable(missingFile(tiles, "marble-qt-data")));
     LatLonGrid nodes;
     QString error;
     QVERIFY(readNetcdfGrid(etopo5, "ROSE", nodes, error));

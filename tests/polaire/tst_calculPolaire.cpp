@@ -180,8 +180,8 @@ private slots:
         QFETCH(int, latPole);
         QFETCH(int, longPole);
         const QString fichier = QStringLiteral(PLAKO_SOURCE_DIR "/data/planisphere3600.jpg");
-        if (!QFileInfo::exists(fichier))
-            QSKIP("the default data set is not built (data/planisphere3600.jpg)");
+        QVERIFY2(QFileInfo::exists(fichier),
+                 "data/planisphere3600.jpg is missing: the default data set is not built (./test.sh builds it)");
         Bitmap32 source;
         QVERIFY(source.Charger(fichier));
         QCOMPARE(source.Hauteur(), 1800);

@@ -1,20 +1,26 @@
 #include "repondeurs.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
+#include <QLineEdit>
+#include <QTest>
 
-RepondeurBoite::RepondeurBoite(int bouton)
+RepondeurBoite::RepondeurBoite(QMessageBox::StandardButton bouton)
+    : Repondeur<QMessageBox>([this, bouton](QMessageBox *boite) {
+          m_texte = boite->text();
+          if (QAbstractButton *b = boite->button(bouton))
+              b->click();
+          else
+              boite->accept();
+      })
 {
-    m_minuteur.setInterval(10);
-    connect(&m_minuteur, &QTimer::timeout, this, [this, bouton] {
-        if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_texte = boite->text();
-            if (QAbstractButton *b = boite->button(QMessageBox::StandardButton(bouton)))
-                b->click();
-            else
-                boite->accept();
-            m_minuteur.stop();
-        }
-    });
-    m_minuteur.start();
+}
+
+std::function<void(QFileDialog *)> ChoisirFichier(const QString &chemin)
+{
+    return [chemin](QFileDialog *d) {
+        auto *nom = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nom);
+        nom->setText(chemin);
+        QTest::keyClick(nom, Qt::Key_Return);
+    };
 }

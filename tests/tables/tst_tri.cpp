@@ -2,6 +2,7 @@
 // and "Trier", double clicks on the header rows and on station rows, the sort items, the copies,
 // the precision panel, "Carte", "Fermer" and the opening of a spreadsheet file.
 #include "Tri.h"
+#include "repondeurs.h"
 #include "stationsPacifique.h"
 
 #include <QAction>
@@ -22,27 +23,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using namespace plako;
 using namespace plako::essais;
 
 namespace {
-
-// Runs `reponse` on the next modal window of type T once it is open; the wait ends with `garde`.
-template <class T>
-void QuandModal(QObject *garde, std::function<void(T *)> reponse)
-{
-    QTimer::singleShot(0, garde, [garde, reponse] {
-        if (auto *m = qobject_cast<T *>(QApplication::activeModalWidget()))
-            reponse(m);
-        else
-            QuandModal<T>(garde, reponse);
-    });
-}
 
 // The table window over its own catalogue and list, shown.
 struct Fenetre {
@@ -516,16 +503,12 @@ void TstTri::tableur()
     Bureau bureau;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvrir");
     Fenetre f;
-    QObject garde;
     QStringList filtres;
     QString suffixe;
-    QuandModal<QFileDialog>(&garde, [&](QFileDialog *d) {
+    Repondeur<QFileDialog> dialogue([&](QFileDialog *d) {
         filtres = d->nameFilters();
         suffixe = d->defaultSuffix();
-        auto *nom = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nom);
-        nom->setText(dossier.filePath(tape));
-        QTest::keyClick(nom, Qt::Key_Return);
+        ChoisirFichier(dossier.filePath(tape))(d);
     });
     f.tri->ActionTableur()->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -544,17 +527,10 @@ void TstTri::tableurAbsent()
     Bureau bureau;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvrir");
     Fenetre f;
-    QObject garde;
-    QuandModal<QFileDialog>(&garde, [&](QFileDialog *d) {
-        auto *nom = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nom);
-        nom->setText(dossier.filePath(QStringLiteral("absent.ods")));
-        QTest::keyClick(nom, Qt::Key_Return);
-    });
+    Repondeur<QFileDialog> dialogue(ChoisirFichier(dossier.filePath(QStringLiteral("absent.ods"))));
     QString texte;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
-    QObject gardeBoite;
-    QuandModal<QMessageBox>(&gardeBoite, [&](QMessageBox *b) {
+    Repondeur<QMessageBox> boite([&](QMessageBox *b) {
         texte = b->text();
         icone = b->icon();
         QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);

@@ -1,6 +1,6 @@
+// plakodata's command line run inside the test: the exit code and what it wrote on each stream.
 #pragma once
-// A plakodata subcommand run in the test's own process: its exit code and what it wrote on its two
-// streams.
+
 #include "cli.h"
 
 #include <QString>
