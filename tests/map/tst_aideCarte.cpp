@@ -218,12 +218,9 @@ private slots:
         QCOMPARE(entrees.size(), 3);
         QVERIFY(!entrees[0]->isChecked());
         QVERIFY(entrees[2]->isChecked());
-        {
-            RepondeurBoite pourquoi;
-            entrees[0]->trigger();
-            QCOMPARE(pourquoi.Texte(), QStringLiteral("..\\secret.txt est hors du dossier du cours : ce fichier "
-                                                      "n'est pas ouvert."));
-        }
+        entrees[0]->trigger();
+        QCOMPARE(repondeur.Texte(), QStringLiteral("..\\secret.txt est hors du dossier du cours : ce fichier "
+                                                   "n'est pas ouvert."));
         QVERIFY(!entrees[0]->isChecked());
         QCOMPARE(bureau.ouverts.size(), 1);
     }

@@ -165,7 +165,7 @@ private slots:
             QTest::mousePress(VueDe(*m_carte), Qt::LeftButton, {}, a);
             QTest::mouseMove(VueDe(*m_carte), b);
             QTest::mouseRelease(VueDe(*m_carte), Qt::LeftButton, {}, b);
-            QVERIFY(nom.vu);
+            QVERIFY(nom.Vu());
         }
         const TBitmapSIG &coupe = *m_carte->Fonction<ModuleCoupes>()->FenetreCoupe()->Etat().DocumentsCoupe[4];
         QCOMPARE(coupe.PointsProfil.size(), std::size_t(180 + 1));
