@@ -8,7 +8,7 @@ PLAKO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # desktop's own tools.
 PLAKO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libgif-dev libnetcdf-dev libbenchmark-dev ca-certificates
+  qt6-base-dev qt6-translations-l10n libgl-dev libgif-dev libnetcdf-dev zlib1g-dev libbenchmark-dev ca-certificates
   fonts-liberation fonts-dejavu-core poppler-utils
   ferret-datasets marble-qt-data
   nodejs npm
