@@ -1,6 +1,6 @@
 // GPWv4 population counts (Esri ASCII grid): an accepted grid has a sane header and values; the
-// quarter-degree counts keep every inhabitant of the grid, and the program reads the population
-// file they make back to the same total.
+// quarter-degree counts keep every inhabitant of the grid, those of cells without land too, and
+// the program reads the population file they make back to the same total.
 #include "check.h"
 
 #include "population.h"
@@ -22,8 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(v >= 0 && v <= plakodata::kMaxCellPopulation);
         people += std::uint64_t(std::nearbyint(v));
     }
+    // Land everywhere but in the last ten degrees east of each row, where the people of a cell
+    // without land go to the nearest land.
+    std::vector<float> land(std::size_t(plakodata::kQuarterRows) * plakodata::kQuarterColumns, 1.0f);
+    for (int r = 0; r < plakodata::kQuarterRows; ++r)
+        std::fill_n(land.begin() + std::ptrdiff_t(r) * plakodata::kQuarterColumns + plakodata::kQuarterColumns - 40, 40, 0.0f);
     plakodata::QuarterDegreeCounts counts;
-    if (!plakodata::quarterDegreeCounts(grid, counts, error))
+    if (!plakodata::quarterDegreeCounts(grid, land, counts, error))
         return 0;
     FUZZ_CHECK(counts.total + counts.outside == people);
     const QByteArray file = plakodata::populationFile(counts);
